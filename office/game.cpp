@@ -1,0 +1,52 @@
+#include "office/game.h"
+
+#include "assets/pictures.h"
+#include "fight/fight_form.h"
+#include "office/about_form.h"
+#include "office/office_form.h"
+#include "office/roster_form.h"
+#include "office/title_menu.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void setUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("VadrikGold"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(assets::icon)));
+    // Closing a window is handled by the forms themselves.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::useStandardLook(app);
+}
+
+Game::Game(platform::Services services) : m_services(services), m_draw(services.clock, services.random) {}
+
+Game::~Game() = default;
+
+template <class F>
+F& Game::load(std::unique_ptr<F>& form)
+{
+    if (!form) {
+        form = std::make_unique<F>(*this);
+        form->formLoad();
+    }
+    return *form;
+}
+
+Form1& Game::form1() { return load(m_form1); }
+Form2& Game::form2() { return load(m_form2); }
+Form3& Game::form3() { return load(m_form3); }
+Form5& Game::form5() { return load(m_form5); }
+Form7& Game::form7() { return load(m_form7); }
+
+void Game::start()
+{
+    form1().show();
+}
+
+void Game::end()
+{
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,14 @@
+#include "office/game_form.h"
+
+#include <QCloseEvent>
+
+GameForm::GameForm(Game& game, const platform::FormSpec& spec)
+    : platform::Form(spec, game.services().filePicker), game(game)
+{
+}
+
+void GameForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    game.end();
+}

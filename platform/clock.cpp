@@ -1,0 +1,12 @@
+#include "platform/clock.h"
+
+#include <QTime>
+
+namespace platform {
+
+double SystemClock::secondsSinceMidnight()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+{
+    setMouseTracking(true);
+    setAutoDefault(false);
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QPushButton::mouseMoveEvent(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    // The focused button is pressed by Enter as well as by the space bar.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* editor = nullptr;
+    if (multiLine) {
+        m_lines = new QPlainTextEdit(this);
+        m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_lines->setReadOnly(true);
+        m_lines->document()->setDocumentMargin(1);
+        editor = m_lines;
+    } else {
+        m_line = new QLineEdit(this);
+        m_line->setTextMargins(1, 0, 1, 0);
+        connect(m_line, &QLineEdit::textEdited, this, [this](const QString& typed) { m_text = typed; });
+        editor = m_line;
+    }
+    layout->addWidget(editor);
+    setFocusProxy(editor);
+    setFocusPolicy(editor->focusPolicy());
+}
+
+void TextBox::setText(const QString& text)
+{
+    m_text = text;
+    if (m_line) {
+        m_line->setText(text);
+        m_line->setCursorPosition(0);
+    } else {
+        QString shown = text;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_lines->setPlainText(shown);
+    }
+}
+
+void TextBox::setValidator(const QValidator* validator)
+{
+    if (m_line)
+        m_line->setValidator(validator);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+}
+
+void ListBox::addItem(const QString& text)
+{
+    QListWidget::addItem(text);
+}
+
+bool ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    delete takeItem(index);
+    return true;
+}
+
+QString ListBox::itemText(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+QStringList ListBox::items() const
+{
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->text();
+    return texts;
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // What the player types stays in the edit field; it never becomes an entry.
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ComboBox::addItem(const QString& text)
+{
+    const QString shown = currentText();
+    QComboBox::addItem(text);
+    setEditText(shown);
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+Frame::Frame(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = metrics.height() / 2;
+    const QRect box(0, top, width() - 2, height() - top - 2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+
+    const QString caption = windowTitle();
+    if (caption.isEmpty())
+        return;
+    const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignCenter, caption);
+}
+
+Shape::Shape(QWidget* parent, QColor colour) : QWidget(parent), m_colour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_colour, 0));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+Line::Line(QWidget* parent, QPoint from, QPoint to, QColor colour) : QWidget(parent), m_colour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint corner(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+    setGeometry(corner.x(), corner.y(), std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1);
+    m_from = from - corner;
+    m_to = to - corner;
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_colour, 0));
+    painter.drawLine(m_from, m_to);
+}
+
+Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), m_pixmap(resource) {}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+}  // namespace platform

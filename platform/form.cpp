@@ -1,0 +1,257 @@
+#include "platform/form.h"
+
+#include "platform/common_dialog.h"
+#include "platform/controls.h"
+
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+const QColor lightGrey(224, 224, 224);
+
+// Chosen so that every caption of every form fits its control at 96 DPI.
+constexpr int defaultFontPixels = 9;
+
+int fontPixels(double points)
+{
+    // Pixel sizes keep text in proportion to the forms whatever the font DPI setting.
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+bool isGraphical(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::Image || kind == Kind::Shape || kind == Kind::Line;
+}
+
+bool takesFocus(Kind kind)
+{
+    switch (kind) {
+    case Kind::Button:
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::PictureBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A palette that resolves every role itself, so nothing is inherited from the form.
+QPalette ownPalette()
+{
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, palette.color(g, r));
+        }
+    return palette;
+}
+
+QPalette paletteFor(Colours colours)
+{
+    QPalette palette = ownPalette();
+    switch (colours) {
+    case Colours::Default:
+        break;
+    case Colours::GreyOnBlack:
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, lightGrey);
+        break;
+    case Colours::GreyBackground:
+        palette.setColor(QPalette::Window, lightGrey);
+        break;
+    case Colours::BlackOnGrey:
+        palette.setColor(QPalette::Window, lightGrey);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        break;
+    }
+    return palette;
+}
+
+QColor penFor(Colours colours)
+{
+    return colours == Colours::GreyOnBlack ? lightGrey : ownPalette().color(QPalette::WindowText);
+}
+
+QWidget* makeWidget(const ControlSpec& row, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Button: {
+        auto* button = new CommandButton(parent);
+        button->setText(caption);
+        return button;
+    }
+    case Kind::Label: {
+        auto* label = new Label(parent);
+        label->setText(caption);
+        label->setAutoFillBackground(true);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* box = new TextBox(parent, row.state & MultiLine);
+        box->setText(caption);
+        return box;
+    }
+    case Kind::ListBox:
+        return new ListBox(parent);
+    case Kind::ComboBox:
+        return new ComboBox(parent);
+    case Kind::CheckBox: {
+        auto* box = new CheckBox(parent);
+        box->setText(caption);
+        box->setAutoFillBackground(true);
+        return box;
+    }
+    case Kind::Frame: {
+        auto* frame = new Frame(parent);
+        frame->setWindowTitle(caption);
+        return frame;
+    }
+    case Kind::Shape:
+        return new Shape(parent, penFor(row.colours));
+    case Kind::Line:
+        return new Line(parent, {px(row.left), px(row.top)}, {px(row.width), px(row.height)}, penFor(row.colours));
+    case Kind::Image:
+        return new Picture(parent, caption);
+    case Kind::PictureBox: {
+        auto* picture = new Picture(parent, caption);
+        picture->setAutoFillBackground(true);
+        return picture;
+    }
+    case Kind::FileDialog:
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void useStandardLook(QApplication& app)
+{
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    app.setStyle(style);
+    app.setPalette(style->standardPalette());
+}
+
+QFont defaultFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(defaultFontPixels);
+    return font;
+}
+
+Form::Form(const FormSpec& spec, FilePicker& picker)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setFont(defaultFont());
+    setFixedSize(px(spec.width), px(spec.height));
+    move(px(spec.left), px(spec.top));
+    if (spec.colours == FormColours::Black) {
+        QPalette palette = ownPalette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        setPalette(palette);
+    } else {
+        setPalette(ownPalette());
+    }
+    setAutoFillBackground(true);
+    build(spec.controls, picker);
+    stack(spec.controls);
+}
+
+void Form::build(const std::vector<ControlSpec>& rows, FilePicker& picker)
+{
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (const ControlSpec& row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        if (row.kind == Kind::FileDialog) {
+            (new CommonDialog(this, picker))->setObjectName(name);
+            continue;
+        }
+        QWidget* parent = row.container ? &control<QWidget>(row.container) : this;
+        QWidget* widget = makeWidget(row, parent);
+        widget->setObjectName(name);
+        if (row.kind != Kind::Line)
+            widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+        widget->setPalette(paletteFor(row.colours));
+        if (row.fontPoints > 0) {
+            QFont font = widget->font();
+            font.setPixelSize(fontPixels(row.fontPoints));
+            widget->setFont(font);
+        }
+        if (takesFocus(row.kind)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            focusable.emplace_back(row.tabIndex, widget);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (row.state & Hidden)
+            widget->setVisible(false);
+        if (row.state & Disabled)
+            widget->setEnabled(false);
+    }
+
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, widget] : focusable)
+        m_tabOrder.push_back(widget);
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+}
+
+void Form::stack(const std::vector<ControlSpec>& rows)
+{
+    // Front-most first within each container: every windowed control in stored
+    // order, then every label, image, shape and line in stored order.
+    std::map<QString, std::vector<QWidget*>> fronts;
+    for (bool graphical : {false, true})
+        for (const ControlSpec& row : rows)
+            if (row.kind != Kind::FileDialog && isGraphical(row.kind) == graphical)
+                fronts[QString::fromUtf8(row.container ? row.container : "")].push_back(
+                    &control<QWidget>(row.name));
+    for (auto& [container, widgets] : fronts)
+        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+            (*it)->raise();
+}
+
+void Form::setVisible(bool visible)
+{
+    // A form shown again while it is up comes to the front; a newly shown one is there already.
+    const bool wasVisible = isVisible();
+    QWidget::setVisible(visible);
+    if (visible && wasVisible) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    // The first showing focuses the first control in tab order that can take it.
+    const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [this](QWidget* widget) {
+        return widget->isVisibleTo(this) && widget->isEnabled();
+    });
+    if (first != m_tabOrder.end())
+        (*first)->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace platform
