@@ -3,9 +3,11 @@
 #include "assets/pictures.h"
 #include "fight/fight_form.h"
 #include "office/about_form.h"
+#include "office/appearances_form.h"
 #include "office/office_form.h"
 #include "office/roster_form.h"
 #include "office/title_menu.h"
+#include "office/training_form.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -38,7 +40,9 @@ F& Game::load(std::unique_ptr<F>& form)
 Form1& Game::form1() { return load(m_form1); }
 Form2& Game::form2() { return load(m_form2); }
 Form3& Game::form3() { return load(m_form3); }
+Form4& Game::form4() { return load(m_form4); }
 Form5& Game::form5() { return load(m_form5); }
+Form6& Game::form6() { return load(m_form6); }
 Form7& Game::form7() { return load(m_form7); }
 
 void Game::start()

@@ -12,7 +12,9 @@ class QApplication;
 class Form1;
 class Form2;
 class Form3;
+class Form4;
 class Form5;
+class Form6;
 class Form7;
 
 // Names the program, gives it its icon and its look; the game and its tests share it.
@@ -30,7 +32,9 @@ public:
     Form1& form1();
     Form2& form2();
     Form3& form3();
+    Form4& form4();
     Form5& form5();
+    Form6& form6();
     Form7& form7();
 
     // Opens on the title menu.
@@ -47,6 +51,8 @@ private:
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form3> m_form3;
+    std::unique_ptr<Form4> m_form4;
     std::unique_ptr<Form5> m_form5;
+    std::unique_ptr<Form6> m_form6;
     std::unique_ptr<Form7> m_form7;
 };

@@ -4,6 +4,11 @@
 #include "common/number_text.h"
 #include "common/record.h"
 #include "fight/fight_form.h"
+#include "office/appearances_form.h"
+#include "office/stat_files.h"
+#include "office/training_form.h"
+
+#include <array>
 
 namespace {
 
@@ -11,6 +16,29 @@ using enum platform::Kind;
 using enum platform::State;
 using enum platform::Colours;
 namespace record = common::record;
+
+struct FileButton {
+    const char* button;
+    FileAction action;
+    const char* field;
+};
+
+// Every save and load button of the office runs the one file action on its field.
+constexpr std::array<FileButton, 10> fileButtons{{
+    {"Command2", FileAction::Load, record::name.control},
+    {"Command4", FileAction::Save, record::rank.control},
+    {"Command8", FileAction::Load, record::rank.control},
+    {"Command5", FileAction::Save, record::wins.control},
+    {"Command9", FileAction::Load, record::wins.control},
+    {"Command13", FileAction::Save, record::losses.control},
+    {"Command12", FileAction::Load, record::losses.control},
+    {"Command6", FileAction::Save, record::rating.control},
+    {"Command7", FileAction::Save, record::rating.control},
+    {"Command10", FileAction::Load, record::rating.control},
+}};
+
+// A training's change of the strength rating for each draw of 1 to 13.
+constexpr std::array<int, 13> ratingChanges{-1, -2, -3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 const platform::FormSpec table{
     "Vadrik Gold", 1575, 1770, 8625, 6720, platform::FormColours::Black,
@@ -60,6 +88,32 @@ Form3::Form3(Game& game) : GameForm(game, table)
     connect(&Command11, &QPushButton::clicked, this, &Form3::command11Click);
     connect(&Command14, &QPushButton::clicked, this, &Form3::quitClick);
     connect(&Command15, &QPushButton::clicked, this, &Form3::quitClick);
+    connect(&Command1, &QPushButton::clicked, this, &Form3::command1Click);
+    connect(&Command3, &QPushButton::clicked, this, &Form3::command3Click);
+    for (const FileButton& file : fileButtons) {
+        auto& field = control<platform::TextBox>(file.field);
+        connect(&control<platform::CommandButton>(file.button), &QPushButton::clicked, this,
+                [this, action = file.action, &field] { runFileAction(cdbOpenSave, action, field); });
+    }
+}
+
+void Form3::command1Click()
+{
+    intCap.setText(common::addToNumberText(intCap.text(), -2));
+    game.form4().show();
+    hide();
+    Command1.setEnabled(false);
+    const float r = game.draw()(13);
+    for (int value = 1; value <= 13; ++value)
+        if (r == value)
+            intCap4.setText(common::addToNumberText(intCap4.text(), ratingChanges[value - 1]));
+}
+
+void Form3::command3Click()
+{
+    game.form6().show();
+    hide();
+    intCap.setText(common::addToNumberText(intCap.text(), -1));
 }
 
 void Form3::command16Click()

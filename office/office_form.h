@@ -35,6 +35,8 @@ public:
     platform::CommonDialog& cdbOpenSave = control<platform::CommonDialog>("cdbOpenSave");
 
 private:
+    void command1Click();
+    void command3Click();
     void command16Click();
     void command17Click();
     void command11Click();

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "common/roster.h"
 #include "office/office_form.h"
+#include "office/stat_files.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void Form2::command1Click()
 
 void Form2::cmdSaveClick()
 {
+    // The player is in the office whatever the dialog brings, a cancel included.
     game.form3().show();
     hide();
+    runFileAction(cdbOpenSave, FileAction::Save, txtNotepad);
 }

@@ -130,7 +130,12 @@ void ComboBox::addItem(const QString& text)
     setEditText(shown);
 }
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    // Drawn like a label on its form, not like a button face.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+}
 
 Frame::Frame(QWidget* parent) : QWidget(parent)
 {

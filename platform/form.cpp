@@ -101,6 +101,10 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* parent)
     }
     case Kind::TextBox: {
         auto* box = new TextBox(parent, row.state & MultiLine);
+        // The record's boxes are display-only but must stay easy to read.
+        QPalette palette = paletteFor(row.colours);
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+        box->setPalette(palette);
         box->setText(caption);
         return box;
     }
@@ -188,7 +192,8 @@ void Form::build(const std::vector<ControlSpec>& rows, FilePicker& picker)
         widget->setObjectName(name);
         if (row.kind != Kind::Line)
             widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
-        widget->setPalette(paletteFor(row.colours));
+        if (row.kind != Kind::TextBox)
+            widget->setPalette(paletteFor(row.colours));
         if (row.fontPoints > 0) {
             QFont font = widget->font();
             font.setPixelSize(fontPixels(row.fontPoints));

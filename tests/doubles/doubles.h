@@ -32,12 +32,16 @@ public:
     std::optional<QString> pick(const platform::FileRequest& request) override
     {
         requests << request;
+        if (whileOpen)
+            whileOpen(request);
         return answers.isEmpty() ? std::nullopt : answers.takeFirst();
     }
 
     // The player's next answers, front first; std::nullopt, or none left, cancels.
     QList<std::optional<QString>> answers;
     QList<platform::FileRequest> requests;
+    // Runs while the dialog would be open, before the player's answer.
+    std::function<void(const platform::FileRequest&)> whileOpen;
 };
 
 class FixedClock final : public platform::Clock {

@@ -2,9 +2,11 @@
 // cut off and no label needs more lines than its box holds.
 #include "doubles/doubles.h"
 #include "office/about_form.h"
+#include "office/appearances_form.h"
 #include "office/office_form.h"
 #include "office/roster_form.h"
 #include "office/title_menu.h"
+#include "office/training_form.h"
 #include "platform/controls.h"
 
 #include <QStyle>
@@ -60,7 +62,7 @@ private slots:
 void TestLayouts::captionsFit_data()
 {
     QTest::addColumn<int>("form");
-    for (int form : {1, 2, 3, 5})
+    for (int form : {1, 2, 3, 4, 5, 6})
         QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
 }
 
@@ -73,7 +75,9 @@ void TestLayouts::captionsFit()
     case 1: window = &t.game.form1(); break;
     case 2: window = &t.game.form2(); break;
     case 3: window = &t.game.form3(); break;
+    case 4: window = &t.game.form4(); break;
     case 5: window = &t.game.form5(); break;
+    case 6: window = &t.game.form6(); break;
     }
     QStringList misfits;
     for (const QWidget* control : window->findChildren<QWidget*>())

@@ -1,0 +1,56 @@
+#include "office/appearances_form.h"
+
+#include "assets/pictures.h"
+#include "office/office_form.h"
+#include "office/tick_boxes.h"
+
+#include <array>
+
+namespace {
+
+using enum platform::Kind;
+using enum platform::State;
+using enum platform::Colours;
+
+// By number, six to a column.
+constexpr std::array<TickBox, 12> appearances{{
+    {"Check1", "Visit Children's Hospital", 2055},
+    {"Check2", "ESPN Interview", 2055},
+    {"Check3", "Autograph Session", 2055},
+    {"Check4", "Press Conference", 2055},
+    {"Check5", "Boxing After Dark Analyst", 2175},
+    {"Check6", "Friday Night Fights Appearance", 2655},
+    {"Check7", "Donate to Homeless Shelter", 2415},
+    {"Check8", "Sports Illustrated Article", 2055},
+    {"Check9", "Appearance at Local Carnival", 2415},
+    {"Check10", "Weigh-in", 2055},
+    {"Check11", "Community Service for local event", 3135},
+    {"Check12", "Hold Charity Ball", 2055},
+}};
+constexpr std::array<int, 2> columnLefts{1560, 4320};
+
+platform::FormSpec table()
+{
+    platform::FormSpec spec{"Vadrik Gold", 1665, 1950, 8415, 5250, platform::FormColours::Black,
+                            {{"Command1", Button, "Continue", 2640, 4680, 3135, 375, Shown, 13}}};
+    appendTickBoxes(spec.controls, appearances, columnLefts);
+    spec.controls.push_back({"Label1", Label,
+                             "This is part of every boxer's life before a big fight. It doesn't really do anything "
+                             "for you but it's still good to do.",
+                             360, 1800, 7695, 255, Shown, 0, GreyOnBlack});
+    spec.controls.push_back({"Image1", Image, assets::banner, 2280, 120, 3930, 1740});
+    return spec;
+}
+
+}  // namespace
+
+Form6::Form6(Game& game) : GameForm(game, table())
+{
+    connect(&Command1, &QPushButton::clicked, this, &Form6::command1Click);
+}
+
+void Form6::command1Click()
+{
+    game.form3().show();
+    hide();
+}
