@@ -3,6 +3,7 @@
 #include "bout.h"
 #include "doubles/program_end.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 class TestFightForm : public QObject {
@@ -73,11 +74,15 @@ void TestFightForm::listsTheNameAsHandedOver_data()
 
 void TestFightForm::listsTheNameAsHandedOver()
 {
-    // The name list's one entry is the office's name field, unchanged.
+    // The name list's one entry is the office's name field, unchanged, and it shows
+    // whole on the list's one line.
     QFETCH(QString, name);
     t->game.form3().txtNotepad.setText(name);
     QVERIFY(bout::schedule(*t));
-    QCOMPARE(fight().List1.items(), QStringList{name});
+    platform::ListBox& list = fight().List1;
+    QCOMPARE(list.items(), QStringList{name});
+    QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.item(0))));
+    QVERIFY(!list.verticalScrollBar()->isVisible());
 }
 
 void TestFightForm::standsEachRoundInItsColumn_data()
