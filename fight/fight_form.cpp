@@ -1,3 +1,5 @@
+// The fight form's layout table and its actions: the round buttons, knockouts, the
+// judges' decision and the end of a bout.
 #include "fight/fight_form.h"
 
 #include "assets/pictures.h"
@@ -71,7 +73,7 @@ platform::FormSpec makeTable()
     inFrame({"Label18", Label, "Him", 360, 1920, 375, 255, Shown, 20, GreyBackground});
     inFrame({"Label17", Label, "You", 360, 720, 375, 255, Shown, 19, GreyBackground});
     inFrame({"Line17", Line, "", 240, 1800, 8880, 1800});
-    // "RD 1" is Label3; the later rounds' captions are Label6 to Label16.
+    // Round 1's caption is Label3; the later rounds' are Label6 to Label16.
     for (int r = 12; r >= 1; --r)
         inFrame({kept("Label" + std::to_string(r == 1 ? 3 : r + 4)), Label, kept("RD " + std::to_string(r)),
                  columnLeft(r), 240, 495, 255, Shown, r == 1 ? 5 : r + 6, GreyBackground});

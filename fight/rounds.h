@@ -10,7 +10,7 @@ namespace fight {
 
 enum class Side { You, Him };
 
-// Scorecard entries: a scored round is "10" to "9"; a knockout closes the card.
+// Scorecard entries: the round's winner and loser, and a knockout closing the card.
 inline constexpr const char* roundWon = "10";
 inline constexpr const char* roundLost = "9";
 inline constexpr const char* knockout = "KO";
