@@ -89,9 +89,20 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideNone);
 }
 
+namespace {
+// Where an entry keeps its exact text; what it shows may differ.
+constexpr int exactTextRole = Qt::UserRole;
+}  // namespace
+
 void ListBox::addItem(const QString& text)
 {
-    QListWidget::addItem(text);
+    // An entry shows on one line, its line ends as blanks, so a one-line list shows
+    // the whole of its first entry; the entry itself keeps every character.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    auto* entry = new QListWidgetItem(shown, this);
+    entry->setData(exactTextRole, text);
 }
 
 bool ListBox::removeItem(int index)
@@ -105,14 +116,14 @@ bool ListBox::removeItem(int index)
 QString ListBox::itemText(int index) const
 {
     const QListWidgetItem* entry = item(index);
-    return entry ? entry->text() : QString();
+    return entry ? entry->data(exactTextRole).toString() : QString();
 }
 
 QStringList ListBox::items() const
 {
     QStringList texts;
     for (int i = 0; i < count(); ++i)
-        texts << item(i)->text();
+        texts << itemText(i);
     return texts;
 }
 

@@ -58,6 +58,7 @@ class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget* parent);
 
+    // Appends an entry; it shows on one line and is given back exactly as added.
     void addItem(const QString& text);
     // Removes the entry at index; a list without that entry is left as it is.
     bool removeItem(int index);

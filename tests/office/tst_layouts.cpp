@@ -1,6 +1,7 @@
 // Every form's texts fit their controls in the forms' font at 96 DPI: no caption is
 // cut off and no label needs more lines than its box holds.
 #include "doubles/doubles.h"
+#include "fight/fight_form.h"
 #include "office/about_form.h"
 #include "office/appearances_form.h"
 #include "office/office_form.h"
@@ -62,7 +63,7 @@ private slots:
 void TestLayouts::captionsFit_data()
 {
     QTest::addColumn<int>("form");
-    for (int form : {1, 2, 3, 4, 5, 6})
+    for (int form : {1, 2, 3, 4, 5, 6, 7})
         QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
 }
 
@@ -78,6 +79,7 @@ void TestLayouts::captionsFit()
     case 4: window = &t.game.form4(); break;
     case 5: window = &t.game.form5(); break;
     case 6: window = &t.game.form6(); break;
+    case 7: window = &t.game.form7(); break;
     }
     QStringList misfits;
     for (const QWidget* control : window->findChildren<QWidget*>())
