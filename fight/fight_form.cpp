@@ -7,9 +7,6 @@
 #include "common/roster.h"
 #include "office/office_form.h"
 
-#include <deque>
-#include <string>
-
 namespace {
 
 using enum platform::Kind;
@@ -19,13 +16,6 @@ using fight::Side;
 using platform::ControlSpec;
 
 constexpr const char* frame = "Frame1";
-
-// Names and captions made up by the loops below; they live as long as the table.
-const char* kept(std::string text)
-{
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(text)).c_str();
-}
 
 // Round r's column of the scorecard, from the frame's left edge.
 int columnLeft(int r) { return 360 + 720 * (r - 1); }
@@ -75,7 +65,7 @@ platform::FormSpec makeTable()
     inFrame({"Line17", Line, "", 240, 1800, 8880, 1800});
     // Round 1's caption is Label3; the later rounds' are Label6 to Label16.
     for (int r = 12; r >= 1; --r)
-        inFrame({kept("Label" + std::to_string(r == 1 ? 3 : r + 4)), Label, kept("RD " + std::to_string(r)),
+        inFrame({QStringLiteral("Label%1").arg(r == 1 ? 3 : r + 4), Label, QStringLiteral("RD %1").arg(r),
                  columnLeft(r), 240, 495, 255, Shown, r == 1 ? 5 : r + 6, GreyBackground});
     inFrame({"Line16", Line, "", 8880, 240, 8880, 480});
     inFrame({"Line15", Line, "", 240, 240, 240, 480});
@@ -84,10 +74,10 @@ platform::FormSpec makeTable()
     for (int n = 12; n >= 2; --n) {
         const int x = 960 + 720 * (n - 2);
         const int bottom = (n == 9 || n == 10) ? 840 : (n == 5 || n == 2) ? 600 : 720;
-        inFrame({kept("Line" + std::to_string(n)), Line, "", x, 240, x, bottom});
+        inFrame({QStringLiteral("Line%1").arg(n), Line, "", x, 240, x, bottom});
     }
     for (int n = 13; n >= 2; --n)
-        inFrame({kept("Shape" + std::to_string(n)), Shape, "", 240 + 720 * (n - 2), 600, 735, 2415});
+        inFrame({QStringLiteral("Shape%1").arg(n), Shape, "", 240 + 720 * (n - 2), 600, 735, 2415});
     inFrame({"Line1", Line, "", 240, 600, 8880, 600});
 
     return {"Vadrik Gold", 1440, 1080, 9390, 7305, platform::FormColours::Black, std::move(rows)};

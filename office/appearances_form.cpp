@@ -14,18 +14,18 @@ using enum platform::Colours;
 
 // By number, six to a column.
 constexpr std::array<TickBox, 12> appearances{{
-    {"Check1", "Visit Children's Hospital", 2055},
-    {"Check2", "ESPN Interview", 2055},
-    {"Check3", "Autograph Session", 2055},
-    {"Check4", "Press Conference", 2055},
-    {"Check5", "Boxing After Dark Analyst", 2175},
-    {"Check6", "Friday Night Fights Appearance", 2655},
-    {"Check7", "Donate to Homeless Shelter", 2415},
-    {"Check8", "Sports Illustrated Article", 2055},
-    {"Check9", "Appearance at Local Carnival", 2415},
-    {"Check10", "Weigh-in", 2055},
-    {"Check11", "Community Service for local event", 3135},
-    {"Check12", "Hold Charity Ball", 2055},
+    {"Visit Children's Hospital", 2055},
+    {"ESPN Interview", 2055},
+    {"Autograph Session", 2055},
+    {"Press Conference", 2055},
+    {"Boxing After Dark Analyst", 2175},
+    {"Friday Night Fights Appearance", 2655},
+    {"Donate to Homeless Shelter", 2415},
+    {"Sports Illustrated Article", 2055},
+    {"Appearance at Local Carnival", 2415},
+    {"Weigh-in", 2055},
+    {"Community Service for local event", 3135},
+    {"Hold Charity Ball", 2055},
 }};
 constexpr std::array<int, 2> columnLefts{1560, 4320};
 

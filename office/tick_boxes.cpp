@@ -5,7 +5,7 @@ void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const T
 {
     for (int n = static_cast<int>(boxes.size()); n >= 1; --n) {
         const TickBox& box = boxes[n - 1];
-        rows.push_back({box.name, platform::Kind::CheckBox, box.caption, columnLefts[(n - 1) / 6],
+        rows.push_back({QStringLiteral("Check%1").arg(n), platform::Kind::CheckBox, box.caption, columnLefts[(n - 1) / 6],
                         2280 + 360 * ((n - 1) % 6), box.width, 255, platform::Shown, n,
                         platform::Colours::GreyOnBlack});
     }

@@ -7,12 +7,11 @@
 #include <span>
 
 struct TickBox {
-    const char* name;
     const char* caption;
     int width;
 };
 
-// Box n (from 1) lies in column (n - 1) / 6 and row (n - 1) % 6, from top 2280 in steps
-// of 360, and takes tab index n.
+// Box n (from 1) is named Check<n>, lies in column (n - 1) / 6 and row (n - 1) % 6, from
+// top 2280 in steps of 360, and takes tab index n.
 void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const TickBox> boxes,
                      std::span<const int> columnLefts);

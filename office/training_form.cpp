@@ -12,16 +12,19 @@ using enum platform::Kind;
 using enum platform::State;
 using enum platform::Colours;
 
-// By number, six to a column.
+// By number, one column of six to a line.
 constexpr std::array<TickBox, 24> exercises{{
-    {"Check1", "Leg Press", 2055},      {"Check2", "Bench Press", 2055},       {"Check3", "Vertical Bench", 2055},
-    {"Check4", "Incline Press", 2055},  {"Check5", "Speed Bag", 2055},         {"Check6", "Jump Rope", 2055},
-    {"Check7", "Stair Master", 2055},   {"Check8", "Jog 10 Miles", 2055},      {"Check9", "Free Weights", 2055},
-    {"Check10", "Gravitron", 2055},     {"Check11", "Squat", 2055},            {"Check12", "Power Clean", 2055},
-    {"Check13", "Dead Lift", 2055},     {"Check14", "Hip Sled", 2055},         {"Check15", "Bike", 2055},
-    {"Check16", "Chin-ups", 2055},      {"Check17", "In-ring Sparring", 2055}, {"Check18", "Precour", 2055},
-    {"Check19", "Pull-ups", 2055},      {"Check20", "Push ups", 2055},         {"Check21", "Sit ups", 2055},
-    {"Check22", "Ab Roller", 2055},     {"Check23", "Medacine Ball", 2055},    {"Check24", "Curls", 2055},
+    {"Leg Press", 2055}, {"Bench Press", 2055}, {"Vertical Bench", 2055},
+    {"Incline Press", 2055}, {"Speed Bag", 2055}, {"Jump Rope", 2055},
+
+    {"Stair Master", 2055}, {"Jog 10 Miles", 2055}, {"Free Weights", 2055},
+    {"Gravitron", 2055}, {"Squat", 2055}, {"Power Clean", 2055},
+
+    {"Dead Lift", 2055}, {"Hip Sled", 2055}, {"Bike", 2055},
+    {"Chin-ups", 2055}, {"In-ring Sparring", 2055}, {"Precour", 2055},
+
+    {"Pull-ups", 2055}, {"Push ups", 2055}, {"Sit ups", 2055},
+    {"Ab Roller", 2055}, {"Medacine Ball", 2055}, {"Curls", 2055},
 }};
 constexpr std::array<int, 4> columnLefts{960, 2760, 4440, 6360};
 

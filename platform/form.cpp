@@ -86,7 +86,7 @@ QColor penFor(Colours colours)
 
 QWidget* makeWidget(const ControlSpec& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString& caption = row.caption;
     switch (row.kind) {
     case Kind::Button: {
         auto* button = new CommandButton(parent);
@@ -161,7 +161,7 @@ Form::Form(const FormSpec& spec, FilePicker& picker)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(spec.caption);
     setFont(defaultFont());
     setFixedSize(px(spec.width), px(spec.height));
     move(px(spec.left), px(spec.top));
@@ -182,12 +182,12 @@ void Form::build(const std::vector<ControlSpec>& rows, FilePicker& picker)
 {
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& row : rows) {
-        const QString name = QString::fromUtf8(row.name);
+        const QString& name = row.name;
         if (row.kind == Kind::FileDialog) {
             (new CommonDialog(this, picker))->setObjectName(name);
             continue;
         }
-        QWidget* parent = row.container ? &control<QWidget>(row.container) : this;
+        QWidget* parent = row.container.isEmpty() ? this : &control<QWidget>(row.container);
         QWidget* widget = makeWidget(row, parent);
         widget->setObjectName(name);
         if (row.kind != Kind::Line)
@@ -227,8 +227,7 @@ void Form::stack(const std::vector<ControlSpec>& rows)
     for (bool graphical : {false, true})
         for (const ControlSpec& row : rows)
             if (row.kind != Kind::FileDialog && isGraphical(row.kind) == graphical)
-                fronts[QString::fromUtf8(row.container ? row.container : "")].push_back(
-                    &control<QWidget>(row.name));
+                fronts[row.container].push_back(&control<QWidget>(row.name));
     for (auto& [container, widgets] : fronts)
         for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
             (*it)->raise();

@@ -27,11 +27,11 @@ public:
 
     // The control the layout names; a name the layout lacks is a fault in the program.
     template <class T>
-    T& control(const char* name) const
+    T& control(const QString& name) const
     {
-        T* found = findChild<T*>(QLatin1String(name));
+        T* found = findChild<T*>(name);
         if (!found)
-            qFatal("%s has no control %s", metaObject()->className(), name);
+            qFatal("%s has no control %s", metaObject()->className(), qPrintable(name));
         return *found;
     }
 

@@ -2,6 +2,8 @@
 // forms are designed in. The builder in form.cpp turns rows into widgets.
 #pragma once
 
+#include <QString>
+
 #include <cmath>
 #include <vector>
 
@@ -43,21 +45,21 @@ enum class Colours {
 };
 
 struct ControlSpec {
-    const char* name;
+    QString name;
     Kind kind;
-    const char* caption = "";
+    QString caption = {};
     int left = 0, top = 0, width = 0, height = 0;  // twips, from the container's top left
     unsigned state = Shown;
     int tabIndex = -1;                              // -1: not in the tab order
     Colours colours = Colours::Default;
     double fontPoints = 0;                          // 0: the forms' default font
-    const char* container = nullptr;                // the Frame the control lies in
+    QString container = {};                         // the Frame the control lies in, if any
 };
 
 enum class FormColours { Default, Black };
 
 struct FormSpec {
-    const char* caption;
+    QString caption;
     int left, top, width, height;  // twips; width and height of the inner area
     FormColours colours;
     std::vector<ControlSpec> controls;  // front-most first
