@@ -11,10 +11,31 @@
 
 namespace platform {
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent), m_surround(parent->palette().color(QPalette::Window))
 {
     setMouseTracking(true);
     setAutoDefault(false);
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // The button paints its corners in its container's colour, so it covers its whole
+    // rectangle and Qt need not paint the buttons stacked behind it. Polishing clears
+    // the flag, so it is set once the style is done.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_surround);
+    }
+    QPushButton::paintEvent(event);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event)

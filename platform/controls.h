@@ -28,6 +28,11 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QColor m_surround;
 };
 
 class Label : public QLabel {
