@@ -18,3 +18,5 @@ convert -size 52x81 xc:'#202020' -fill '#c01818' -stroke '#600000' \
     -type TrueColor -define png:color-type=2 PNG24:about.png
 
 python3 make_icon.py vadrik.ico
+# The desktop's icons are the window icon's own images.
+bash ../packaging/export_icons.sh
