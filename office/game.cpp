@@ -6,6 +6,7 @@
 #include "office/office_form.h"
 #include "office/roster_form.h"
 #include "office/title_menu.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -15,7 +16,10 @@ void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(assets::icon)));
+    QIcon icon;
+    for (const char* image : assets::iconImages)
+        icon.addPixmap(platform::readPicture(QString::fromLatin1(image)));
+    QApplication::setWindowIcon(icon);
     // Closing a window is handled by the forms themselves.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::useStandardLook(app);
