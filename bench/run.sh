@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 need_packages "${build_packages[@]}" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev
 . tests/window/xvfb.sh
 
-runs=${RUNS:-21}
+runs=${RUNS:-41}
 [ "$runs" -ge 15 ] || { echo "RUNS must be at least 15" >&2; exit 1; }
 
 cmake -S bench -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
