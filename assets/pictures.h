@@ -4,5 +4,6 @@
 namespace assets {
 inline constexpr const char* banner = ":/assets/banner.png";
 inline constexpr const char* aboutPicture = ":/assets/about.png";
-inline constexpr const char* icon = ":/assets/vadrik.ico";
+// The window icon's images, the sixteen-colour ones of vadrik.ico exported as PNG.
+inline constexpr const char* iconImages[] = {":/assets/icon32.png", ":/assets/icon16.png"};
 }  // namespace assets

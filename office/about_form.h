@@ -7,7 +7,7 @@ class Form5 : public GameForm {
     Q_OBJECT
 public:
     static constexpr const char* aboutText =
-        "Vadrik Gold\nVersion 1.00\n\n"
+        "Vadrik Gold\nVersion " VADRIK_VERSION "\n\n"
         "A boxing manager game. Name your boxer, train him, book his personal appearances and schedule his "
         "fights, then see him through up to twelve rounds to a knockout or the judges' verdict.\n\n"
         "Save his record to small text files to carry his career from one sitting to the next.";

@@ -8,6 +8,7 @@
 #include "office/roster_form.h"
 #include "office/title_menu.h"
 #include "office/training_form.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -16,8 +17,11 @@
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(assets::icon)));
+    QApplication::setApplicationVersion(QStringLiteral(VADRIK_VERSION));
+    QIcon icon;
+    for (const char* image : assets::iconImages)
+        icon.addPixmap(platform::readPicture(QString::fromLatin1(image)));
+    QApplication::setWindowIcon(icon);
     // Closing a window is handled by the forms themselves.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::useStandardLook(app);

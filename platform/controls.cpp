@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -222,12 +224,24 @@ void Line::paintEvent(QPaintEvent*)
     painter.drawLine(m_from, m_to);
 }
 
-Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), m_pixmap(resource) {}
+QPixmap readPicture(const QString& resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), m_pixmap(readPicture(resource)) {}
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    // Drawn in bands of rows: through a clip that is not one rectangle (a control lying over
+    // the picture makes one), Qt hands a drawing of more than about a hundred rows to its
+    // thread pool, and starting those threads takes longer than drawing a picture this size.
+    constexpr int band = 32;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
+    for (int top = 0; top < m_pixmap.height(); top += band)
+        painter.drawPixmap(QPoint(0, top), m_pixmap, QRect(0, top, m_pixmap.width(), band));
 }
 
 }  // namespace platform

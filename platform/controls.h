@@ -123,6 +123,10 @@ private:
     QColor m_colour;
 };
 
+// Reads a picture in the format its name ends with. Naming the format, with no guessing,
+// spares loading every image-format plugin to ask each whether it knows the file.
+QPixmap readPicture(const QString& resource);
+
 // Shows its picture at the picture's own size from the top left, clipped to the control.
 class Picture : public QWidget {
     Q_OBJECT

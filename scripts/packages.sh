@@ -20,4 +20,6 @@ need_packages() {
 # What building the game takes.
 build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
 # What the tests take besides: a real X server and the tools that look at its windows.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
+# What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries.
+package_packages=(dpkg-dev file)

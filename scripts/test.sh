@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and its tests (Release) and runs every test, installing what they need first.
+# Builds the game and its tests (Release) and runs every test, then builds and runs them all
+# again with AddressSanitizer and UndefinedBehaviorSanitizer; installs what they need first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -7,3 +8,14 @@ need_packages "${build_packages[@]}" "${test_packages[@]}"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# A memory fault, a leak or undefined behaviour in any test fails it.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+cmake --build build/asan -j "$(nproc)"
+suppressions=$PWD/tests/sanitizers
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=suppressions=$suppressions/ubsan.supp:print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
