@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Start-up benchmark: builds the game and a bare Qt baseline (Release, same flags), starts
-# them in turn under Xvfb and prints, for each, the time from exec to the title window's
-# first paint and the peak resident memory then, with the game / baseline ratios.
-# Installs what it needs first. RUNS sets how many runs of each (at least 15).
+# The benchmarks. Start-up: builds the game and a bare Qt baseline (Release, same flags),
+# starts them in turn under Xvfb and prints, for each, the time from exec to the title
+# window's first paint and the peak resident memory then, with the game / baseline ratios.
+# Clicks: times every kind of click offscreen beside the toolkit's own floor.
+# Installs what it needs first. RUNS sets how many start-up runs of each (at least 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-need_packages "${build_packages[@]}" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev
+need_packages "${build_packages[@]}" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libbenchmark-dev
 . tests/window/xvfb.sh
 
 runs=${RUNS:-41}
@@ -17,6 +18,7 @@ cmake --build build/bench -j "$(nproc)" >/dev/null
 watch=$PWD/build/bench/startup-watch
 game=$PWD/build/bench/game/vadrik-gold
 baseline=$PWD/build/bench/startup-baseline
+clicks=$PWD/build/bench/click-latency
 
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
@@ -73,3 +75,7 @@ awk -v gp="$game_paint" -v gpn="$game_paint_min" -v gpx="$game_paint_max" \
     printf "| window mapped (ms) | %.1f (%.1f-%.1f) | %.1f (%.1f-%.1f) | %.2f |\n", gm, gmn, gmx, bm, bmn, bmx, gm / bm
     printf "| peak resident (MiB) | %.1f (%.1f-%.1f) | %.1f (%.1f-%.1f) | %.2f |\n", gk / 1024, gkn / 1024, gkx / 1024, bk / 1024, bkn / 1024, bkx / 1024, gk / bk
 }'
+
+echo
+echo "Clicks, offscreen, each with the layout and repaint Qt does for it:"
+QT_QPA_PLATFORM=offscreen "$clicks" --benchmark_min_time=0.5

@@ -176,7 +176,7 @@ Frame::Frame(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -191,6 +191,10 @@ void Frame::paintEvent(QPaintEvent*)
     if (caption.isEmpty())
         return;
     const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    // A box inside that changes repaints the frame around it; the caption is laid out
+    // anew on every draw, so it is drawn only when its own area needs it.
+    if (!event->rect().intersects(captionRect))
+        return;
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter, caption);

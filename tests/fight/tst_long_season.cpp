@@ -93,6 +93,9 @@ void TestLongSeason::tenThousandBouts()
     QVERIFY(knockouts > 0 && knockouts < bouts);
     // A reminder after every bout, and the two boxes of every decision.
     QCOMPARE(messageBox.shown, bouts + 2L * (bouts - knockouts));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds freed memory back on purpose, so peak memory says nothing here");
+#endif
     const long peakAfterAll = peakMemoryKiB();
     QVERIFY2(peakAfterAll - peakAfter100 <= 1024,
              qPrintable(QStringLiteral("peak grew from %1 KiB to %2 KiB").arg(peakAfter100).arg(peakAfterAll)));

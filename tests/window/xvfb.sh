@@ -9,6 +9,9 @@ start_xvfb() {
     for tries in $(seq 200); do
         if [ -s "$number_file" ]; then
             export DISPLAY=":$(head -n 1 "$number_file")"
+            # A private X server has no session bus; saying so spares Qt's D-Bus thread
+            # its attempt to find one, and the buffer it would leave behind.
+            export DBUS_SESSION_BUS_ADDRESS=disabled:
             rm -f "$number_file"
             return 0
         fi
