@@ -71,15 +71,6 @@ inline QStringList unlikeTheStartLook(Form7& fight)
     return faults;
 }
 
-// From the title menu through the roster form into the office, by the player's clicks.
-inline bool reachOffice(TestGame& t)
-{
-    t.game.start();
-    player::clickAt(t.game.form1().Command1);
-    player::clickAt(t.game.form2().Command1);
-    return QTest::qWaitForWindowExposed(&t.game.form3());
-}
-
 // "Schedule Match" in the office; the fight form comes up.
 inline bool schedule(TestGame& t)
 {

@@ -1,6 +1,7 @@
 // "Continue": the reminder, the fight form back to its start look with every list
 // emptied, the office shown with its armed refresh button, and bout after bout.
 #include "bout.h"
+#include "doubles/game_test.h"
 
 #include <QTest>
 
@@ -14,17 +15,12 @@ const QString reminder = QStringLiteral("Reminder: Refresh wins and losses after
 
 }  // namespace
 
-class TestContinue : public QObject {
+class TestContinue : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-        QVERIFY(bout::schedule(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestContinue() : GameTest(Stage::FightNight) {}
 
+private slots:
     void returnsToTheOffice_data();
     void returnsToTheOffice();
     void nextBoutStartsAfresh();
@@ -34,11 +30,8 @@ private slots:
     void outOfTurnPressLeavesNoListToFail();
 
 private:
-    Form7& fight() { return t->game.form7(); }
-    Form3& office() { return t->game.form3(); }
     void fightTo(Ending ending);
     void pressContinue();
-    std::unique_ptr<TestGame> t;
 };
 
 void TestContinue::fightTo(Ending ending)

@@ -1,28 +1,20 @@
 // The judges' decision after twelve rounds: the analyst's note, one of eight verdicts
 // drawn after it, the result handed to the office, and the sign in place of the button.
 #include "bout.h"
+#include "doubles/game_test.h"
 
 #include <QTest>
 
 #include <memory>
 
-class TestDecision : public QObject {
+class TestDecision : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-        QVERIFY(bout::schedule(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestDecision() : GameTest(Stage::FightNight) {}
 
+private slots:
     void announcesTheVerdict_data();
     void announcesTheVerdict();
-
-private:
-    Form7& fight() { return t->game.form7(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestDecision::announcesTheVerdict_data()

@@ -1,21 +1,18 @@
 // The fight form as "Schedule Match" opens it: the start look, the opponent list,
 // the name handed over, the scorecard's columns, and closing through the frame.
 #include "bout.h"
+#include "doubles/game_test.h"
 #include "doubles/program_end.h"
 
 #include <QScrollBar>
 #include <QTest>
 
-class TestFightForm : public QObject {
+class TestFightForm : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestFightForm() : GameTest(Stage::Office) {}
 
+private slots:
     void opensOnTheScheduledLook();
     void offersTheRosterAsOpponents();
     void listsTheNameAsHandedOver_data();
@@ -23,10 +20,6 @@ private slots:
     void standsEachRoundInItsColumn_data();
     void standsEachRoundInItsColumn();
     void closingTheFormEndsTheProgram();
-
-private:
-    Form7& fight() { return t->game.form7(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestFightForm::opensOnTheScheduledLook()

@@ -1,28 +1,20 @@
 // Knockouts: every knockout draw closes the scorecard, hands the result to the office,
 // clears the round buttons away and leaves only "Continue" to press.
 #include "bout.h"
+#include "doubles/game_test.h"
 
 #include <QTest>
 
 #include <memory>
 
-class TestKnockouts : public QObject {
+class TestKnockouts : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-        QVERIFY(bout::schedule(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestKnockouts() : GameTest(Stage::FightNight) {}
 
+private slots:
     void closesTheBout_data();
     void closesTheBout();
-
-private:
-    Form7& fight() { return t->game.form7(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestKnockouts::closesTheBout_data()

@@ -1,6 +1,7 @@
 // Rank writes: the draws of rounds 1, 4, 5 and 8 that lower the office's rank by 5
 // from whatever it reads, and every other draw of every round leaving it alone.
 #include "bout.h"
+#include "doubles/game_test.h"
 
 #include <QTest>
 
@@ -8,23 +9,14 @@
 #include <memory>
 #include <set>
 
-class TestRankWrites : public QObject {
+class TestRankWrites : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-        QVERIFY(bout::schedule(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestRankWrites() : GameTest(Stage::FightNight) {}
 
+private slots:
     void lowersTheRankOnItsDraws_data();
     void lowersTheRankOnItsDraws();
-
-private:
-    Form7& fight() { return t->game.form7(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestRankWrites::lowersTheRankOnItsDraws_data()

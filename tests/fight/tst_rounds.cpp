@@ -1,6 +1,7 @@
 // Round scoring: every scored draw of every round, pressed at the round buttons'
 // place, scores that round alone and uncovers the next round's button.
 #include "bout.h"
+#include "doubles/game_test.h"
 
 #include <QTest>
 
@@ -27,23 +28,14 @@ const QList<RoundRow> scoredDraws{
 
 }  // namespace
 
-class TestRounds : public QObject {
+class TestRounds : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        QVERIFY(bout::reachOffice(*t));
-        QVERIFY(bout::schedule(*t));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestRounds() : GameTest(Stage::FightNight) {}
 
+private slots:
     void scoresTheRoundAndUncoversTheNext_data();
     void scoresTheRoundAndUncoversTheNext();
-
-private:
-    Form7& fight() { return t->game.form7(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestRounds::scoresTheRoundAndUncoversTheNext_data()

@@ -1,6 +1,6 @@
 // The office: the career record's start values, the refresh buttons counting a result
 // once, "Schedule Match" re-arming training, and "Quit".
-#include "doubles/doubles.h"
+#include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "doubles/program_end.h"
 #include "office/office_form.h"
@@ -9,29 +9,18 @@
 
 #include <QTest>
 
-class TestOfficeForm : public QObject {
+class TestOfficeForm : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        t->game.start();
-        player::clickAt(t->game.form1().Command1);
-        player::clickAt(t->game.form2().Command1);
-        QVERIFY(QTest::qWaitForWindowExposed(&office()));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestOfficeForm() : GameTest(Stage::Office) {}
 
+private slots:
     void showsTheStartRecord();
     void refreshCountsOneResultPerArming_data();
     void refreshCountsOneResultPerArming();
     void scheduleMatchRearmsTraining();
     void quitEndsTheProgramAtOnce_data();
     void quitEndsTheProgramAtOnce();
-
-private:
-    Form3& office() { return t->game.form3(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestOfficeForm::showsTheStartRecord()

@@ -1,5 +1,5 @@
 // The roster form: the 41 suggested names, the name box, and the way on to the office.
-#include "doubles/doubles.h"
+#include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/office_form.h"
 #include "office/roster_form.h"
@@ -7,28 +7,17 @@
 
 #include <QTest>
 
-class TestRosterForm : public QObject {
+class TestRosterForm : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        t->game.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&t->game.form1()));
-        player::clickAt(t->game.form1().Command1);
-        QVERIFY(QTest::qWaitForWindowExposed(&roster()));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestRosterForm() : GameTest(Stage::Roster) {}
 
+private slots:
     void listsTheRosterInOrder();
     void choosingANameLeavesTheBoxAlone();
     void continueLeadsToOfficeWithoutTheName_data();
     void continueLeadsToOfficeWithoutTheName();
     void nameBoxTakesOnlyWhatAFileCanHold();
-
-private:
-    Form2& roster() { return t->game.form2(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestRosterForm::listsTheRosterInOrder()

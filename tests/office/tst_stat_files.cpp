@@ -1,7 +1,7 @@
 // Stat files: the exact bytes a save writes, a load taking the whole file unchanged,
 // every failure ending silently with the record as it was, and a failed save never
 // costing the player the file he had.
-#include "doubles/doubles.h"
+#include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/office_form.h"
 #include "office/roster_form.h"
@@ -33,18 +33,17 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-class TestStatFiles : public QObject {
+class TestStatFiles : public GameTest {
     Q_OBJECT
+public:
+    TestStatFiles() : GameTest(Stage::Roster) {}
+
 private slots:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
-        t = std::make_unique<TestGame>();
-        t->game.start();
-        player::clickAt(t->game.form1().Command1);
-        QVERIFY(QTest::qWaitForWindowExposed(&t->game.form2()));
+        GameTest::init();
     }
-    void cleanup() { t.reset(); }
 
     void savesWriteTheTextAndALineEnd_data();
     void savesWriteTheTextAndALineEnd();
@@ -60,20 +59,20 @@ private slots:
     void eachDialogRemembersItsOwnName();
 
 private:
-    Form3& office()
+    // The office, reached from the roster form by "Continue" when a case has not gone there yet.
+    Form3& inOffice()
     {
-        if (!t->game.form3().isVisible())
-            player::clickAt(t->game.form2().Command1);
-        return t->game.form3();
+        if (!office().isVisible())
+            player::clickAt(roster().Command1);
+        return office();
     }
     QString path(const char* name) const { return folder->filePath(QString::fromLatin1(name)); }
     void click(const QString& button)
     {
-        player::clickAt(office().control<platform::CommandButton>(button.toLatin1().constData()));
+        player::clickAt(inOffice().control<platform::CommandButton>(button.toLatin1().constData()));
     }
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TestGame> t;
 };
 
 void TestStatFiles::savesWriteTheTextAndALineEnd_data()
@@ -99,7 +98,7 @@ void TestStatFiles::savesWriteTheTextAndALineEnd()
     QCOMPARE(t->files.requests.size(), 1);
     QCOMPARE(t->files.requests[0].mode, platform::FileRequest::Mode::Save);
     QCOMPARE(t->files.requests[0].filter, QStringLiteral("Text Files (*.txt*);;HTML Files (*.htm*)"));
-    QCOMPARE(office().intCap.text(), QStringLiteral("100"));
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("100"));
 }
 
 void TestStatFiles::saveBoxerMovesToTheOfficeFirst_data()
@@ -121,15 +120,15 @@ void TestStatFiles::saveBoxerMovesToTheOfficeFirst()
     QFETCH(QString, typed);
     QFETCH(bool, cancel);
     QFETCH(QByteArray, bytes);
-    Form2& roster = t->game.form2();
-    player::clickAt(roster.txtNotepad);
-    player::type(roster, typed);
+    Form2& rosterForm = roster();
+    player::clickAt(rosterForm.txtNotepad);
+    player::type(rosterForm, typed);
     t->files.answers << (cancel ? std::nullopt : std::optional<QString>(path("boxer.txt")));
     bool officeFirst = false;
     t->files.whileOpen = [&](const platform::FileRequest&) {
-        officeFirst = t->game.form3().isVisible() && !roster.isVisible();
+        officeFirst = t->game.form3().isVisible() && !rosterForm.isVisible();
     };
-    player::clickAt(roster.cmdSave);
+    player::clickAt(rosterForm.cmdSave);
     QVERIFY(officeFirst);
     QCOMPARE(bytesOf(path("boxer.txt")), bytes);
     QVERIFY(t->game.form3().isVisible());
@@ -161,7 +160,7 @@ void TestStatFiles::loadsTakeTheWholeFile()
     t->files.answers << path("value.txt");
     click(button);
     QCOMPARE(t->files.requests.last().mode, platform::FileRequest::Mode::Open);
-    QCOMPARE(office().control<platform::TextBox>(field.toLatin1().constData()).text(), QString::fromLatin1(bytes));
+    QCOMPARE(inOffice().control<platform::TextBox>(field.toLatin1().constData()).text(), QString::fromLatin1(bytes));
 }
 
 void TestStatFiles::everyByteComesBackUnchanged()
@@ -183,12 +182,12 @@ void TestStatFiles::aLoadedValueCountsOn()
     writeBytes(path("rank.txt"), "98\r\n");
     t->files.answers << path("rank.txt") << path("saved.txt");
     click("Command8");
-    QCOMPARE(office().intCap.text(), QStringLiteral("98\r\n"));
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("98\r\n"));
     click("Command4");
     QCOMPARE(bytesOf(path("saved.txt")), QByteArray("98\r\n\r\n"));
     t->random.drawNext(4, 13);
-    player::clickAt(office().Command1);
-    QCOMPARE(office().intCap.text(), QStringLiteral("96"));
+    player::clickAt(inOffice().Command1);
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("96"));
 }
 
 void TestStatFiles::failuresLeaveTheRecordAsItWas_data()
@@ -209,12 +208,12 @@ void TestStatFiles::failuresLeaveTheRecordAsItWas()
     writeBytes(path("good.txt"), "55\r\n");
     t->files.answers << (picked.isEmpty() ? std::nullopt : std::optional<QString>(folder->filePath(picked)));
     click("Command8");
-    QCOMPARE(office().intCap.text(), QStringLiteral("100"));
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("100"));
     QVERIFY(t->messageBox.shown.isEmpty());
 
     t->files.answers << path("good.txt");
     click("Command8");
-    QCOMPARE(office().intCap.text(), QStringLiteral("55\r\n"));
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("55\r\n"));
 }
 
 void TestStatFiles::failedSaveKeepsTheOldFile()
@@ -223,7 +222,7 @@ void TestStatFiles::failedSaveKeepsTheOldFile()
     // leaves the old file byte for byte and no stray file beside it; so does a cancel.
     const QByteArray old("OLD RANK 42\r\n");
     writeBytes(path("rank.txt"), old);
-    office().intCap.setText(QStringLiteral("a rank text longer than the limit"));
+    inOffice().intCap.setText(QStringLiteral("a rank text longer than the limit"));
     t->files.answers << path("rank.txt") << std::nullopt;
 
     rlimit saved{};
@@ -246,9 +245,9 @@ void TestStatFiles::eachDialogRemembersItsOwnName()
 {
     // A dialog offers the file last chosen with it; the roster's and the office's keep
     // their names apart, and a cancel leaves the name as it was.
-    Form2& roster = t->game.form2();
+    Form2& rosterForm = roster();
     t->files.answers << path("boxer.txt") << path("rank.txt") << std::nullopt << path("wins.txt");
-    player::clickAt(roster.cmdSave);
+    player::clickAt(rosterForm.cmdSave);
     click("Command4");
     click("Command8");
     click("Command5");
@@ -258,8 +257,8 @@ void TestStatFiles::eachDialogRemembersItsOwnName()
     QCOMPARE(asked[1].fileName, QString());
     QCOMPARE(asked[2].fileName, path("rank.txt"));
     QCOMPARE(asked[3].fileName, path("rank.txt"));
-    QCOMPARE(roster.cdbOpenSave.fileName(), path("boxer.txt"));
-    QCOMPARE(office().cdbOpenSave.fileName(), path("wins.txt"));
+    QCOMPARE(rosterForm.cdbOpenSave.fileName(), path("boxer.txt"));
+    QCOMPARE(inOffice().cdbOpenSave.fileName(), path("wins.txt"));
 }
 
 VADRIK_TEST_MAIN(TestStatFiles)

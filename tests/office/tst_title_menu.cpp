@@ -1,6 +1,6 @@
 // The title menu: how the game opens, the mode descriptions following the mouse,
 // the way into the game, and one About form however often it is asked for.
-#include "doubles/doubles.h"
+#include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "doubles/program_end.h"
 #include "office/about_form.h"
@@ -9,17 +9,12 @@
 
 #include <QTest>
 
-class TestTitleMenu : public QObject {
+class TestTitleMenu : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        t->game.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu()));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestTitleMenu() : GameTest(Stage::TitleMenu) {}
 
+private slots:
     void opensOnTitleMenuWithNoDescription();
     void descriptionsFollowThePointer_data();
     void descriptionsFollowThePointer();
@@ -30,7 +25,6 @@ private slots:
     void closingWindows();
 
 private:
-    Form1& menu() { return t->game.form1(); }
     QStringList shownLabels()
     {
         QStringList shown;
@@ -39,8 +33,6 @@ private:
                 shown << label->objectName();
         return shown;
     }
-
-    std::unique_ptr<TestGame> t;
 };
 
 void TestTitleMenu::opensOnTitleMenuWithNoDescription()

@@ -1,6 +1,6 @@
 // Training and personal appearances: what each does to the rank and the rating, in
 // which order the forms change, and how often each can be used.
-#include "doubles/doubles.h"
+#include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/appearances_form.h"
 #include "office/office_form.h"
@@ -10,28 +10,17 @@
 
 #include <QTest>
 
-class TestTraining : public QObject {
+class TestTraining : public GameTest {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        t = std::make_unique<TestGame>();
-        t->game.start();
-        player::clickAt(t->game.form1().Command1);
-        player::clickAt(t->game.form2().Command1);
-        QVERIFY(QTest::qWaitForWindowExposed(&office()));
-    }
-    void cleanup() { t.reset(); }
+public:
+    TestTraining() : GameTest(Stage::Office) {}
 
+private slots:
     void trainingChangesRatingByTheDraw_data();
     void trainingChangesRatingByTheDraw();
     void trainingOncePerScheduledMatch();
     void appearancesLowerTheRankEachTime();
     void ticksStayAndChangeNothing();
-
-private:
-    Form3& office() { return t->game.form3(); }
-    std::unique_ptr<TestGame> t;
 };
 
 void TestTraining::trainingChangesRatingByTheDraw_data()
