@@ -1,7 +1,6 @@
 #include "office/appearances_form.h"
 
 #include "assets/pictures.h"
-#include "office/office_form.h"
 #include "office/tick_boxes.h"
 
 #include <array>
@@ -44,13 +43,4 @@ platform::FormSpec table()
 
 }  // namespace
 
-Form6::Form6(Game& game) : GameForm(game, table())
-{
-    connect(&Command1, &QPushButton::clicked, this, &Form6::command1Click);
-}
-
-void Form6::command1Click()
-{
-    game.form3().show();
-    hide();
-}
+Form6::Form6(Game& game) : TickBoxForm(game, table()) {}

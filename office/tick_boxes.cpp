@@ -1,5 +1,7 @@
 #include "office/tick_boxes.h"
 
+#include "office/office_form.h"
+
 void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const TickBox> boxes,
                      std::span<const int> columnLefts)
 {
@@ -9,4 +11,15 @@ void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const T
                         2280 + 360 * ((n - 1) % 6), box.width, 255, platform::Shown, n,
                         platform::Colours::GreyOnBlack});
     }
+}
+
+TickBoxForm::TickBoxForm(Game& game, const platform::FormSpec& spec) : GameForm(game, spec)
+{
+    connect(&Command1, &QPushButton::clicked, this, &TickBoxForm::command1Click);
+}
+
+void TickBoxForm::command1Click()
+{
+    game.form3().show();
+    hide();
 }

@@ -1,7 +1,9 @@
-// The grids of check boxes on the training and appearances forms: six to a column,
-// stored from the highest number down so a higher box lies in front where columns overlap.
+// The training and appearances forms' common part: a grid of check boxes, six to a column,
+// stored from the highest number down so a higher box lies in front where columns overlap,
+// and one button back to the office.
 #pragma once
 
+#include "office/game_form.h"
 #include "platform/layout.h"
 
 #include <span>
@@ -15,3 +17,15 @@ struct TickBox {
 // top 2280 in steps of 360, and takes tab index n.
 void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const TickBox> boxes,
                      std::span<const int> columnLefts);
+
+// Nothing reads the ticks; they stay as the player left them between visits.
+class TickBoxForm : public GameForm {
+    Q_OBJECT
+public:
+    TickBoxForm(Game& game, const platform::FormSpec& spec);
+
+    platform::CommandButton& Command1 = control<platform::CommandButton>("Command1");
+
+private:
+    void command1Click();
+};

@@ -1,7 +1,6 @@
 #include "office/training_form.h"
 
 #include "assets/pictures.h"
-#include "office/office_form.h"
 #include "office/tick_boxes.h"
 
 #include <array>
@@ -43,13 +42,4 @@ platform::FormSpec table()
 
 }  // namespace
 
-Form4::Form4(Game& game) : GameForm(game, table())
-{
-    connect(&Command1, &QPushButton::clicked, this, &Form4::command1Click);
-}
-
-void Form4::command1Click()
-{
-    game.form3().show();
-    hide();
-}
+Form4::Form4(Game& game) : TickBoxForm(game, table()) {}

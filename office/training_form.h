@@ -1,16 +1,10 @@
 // The training form: the exercises the player may tick while his boxer trains.
-// Nothing reads the ticks; they stay as left between visits.
 #pragma once
 
-#include "office/game_form.h"
+#include "office/tick_boxes.h"
 
-class Form4 : public GameForm {
+class Form4 : public TickBoxForm {
     Q_OBJECT
 public:
     explicit Form4(Game& game);
-
-    platform::CommandButton& Command1 = control<platform::CommandButton>("Command1");
-
-private:
-    void command1Click();
 };
