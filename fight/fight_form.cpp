@@ -121,9 +121,12 @@ constexpr std::array<ResetStep, 20> resetSteps{{
 
 Form7::Form7(Game& game) : GameForm(game, table)
 {
-    for (const fight::Round& round : fight::rounds)
-        connect(&control<platform::CommandButton>(round.button), &QPushButton::clicked, this,
-                [this, &round] { roundClick(round); });
+    for (const fight::Round& round : fight::rounds) {
+        m_rounds[&round - fight::rounds.data()] = {&control<platform::CommandButton>(round.button),
+                                                   &control<platform::ListBox>(round.youBox),
+                                                   &control<platform::ListBox>(round.himBox)};
+        connect(&roundButton(round), &QPushButton::clicked, this, [this, &round] { roundClick(round); });
+    }
     connect(&Command14, &QPushButton::clicked, this, &Form7::command14Click);
     connect(&Command13, &QPushButton::clicked, this, &Form7::command13Click);
 }
@@ -152,7 +155,7 @@ void Form7::roundClick(const fight::Round& round)
         if (round.knockoutByHim.has(value))
             knockOut(round, Side::Him, lowersRank);
     }
-    control<platform::CommandButton>(round.button).hide();
+    roundButton(round).hide();
 }
 
 void Form7::scoreRound(const fight::Round& round, Side winner, bool lowersRank)
@@ -180,7 +183,7 @@ void Form7::knockOut(const fight::Round& round, Side winner, bool lowersRank)
 
     // Rounds 2 to 12; the round's own button hides itself when its click ends.
     for (auto later = fight::rounds.begin() + 1; later != fight::rounds.end(); ++later)
-        control<platform::CommandButton>(later->button).hide();
+        roundButton(*later).hide();
     Command13.setEnabled(true);
 }
 

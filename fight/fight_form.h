@@ -74,7 +74,16 @@ private:
     void announce(const fight::Verdict& verdict);
     void command13Click();
 
-    platform::ListBox& box(const char* name) { return control<platform::ListBox>(name); }
-    platform::ListBox& youBox(const fight::Round& round) { return box(round.youBox); }
-    platform::ListBox& himBox(const fight::Round& round) { return box(round.himBox); }
+    // Each round's controls, found once by the names its row gives them.
+    struct RoundControls {
+        platform::CommandButton* button;
+        platform::ListBox* youBox;
+        platform::ListBox* himBox;
+    };
+    const RoundControls& controlsOf(const fight::Round& round) const { return m_rounds[&round - fight::rounds.data()]; }
+    platform::CommandButton& roundButton(const fight::Round& round) const { return *controlsOf(round).button; }
+    platform::ListBox& youBox(const fight::Round& round) const { return *controlsOf(round).youBox; }
+    platform::ListBox& himBox(const fight::Round& round) const { return *controlsOf(round).himBox; }
+
+    std::array<RoundControls, fight::rounds.size()> m_rounds;
 };
