@@ -1,6 +1,5 @@
 #include "office/appearances_form.h"
 
-#include "assets/pictures.h"
 #include "office/tick_boxes.h"
 
 #include <array>
@@ -28,19 +27,14 @@ constexpr std::array<TickBox, 12> appearances{{
 }};
 constexpr std::array<int, 2> columnLefts{1560, 4320};
 
-platform::FormSpec table()
-{
-    platform::FormSpec spec{"Vadrik Gold", 1665, 1950, 8415, 5250, platform::FormColours::Black,
-                            {{"Command1", Button, "Continue", 2640, 4680, 3135, 375, Shown, 13}}};
-    appendTickBoxes(spec.controls, appearances, columnLefts);
-    spec.controls.push_back({"Label1", Label,
-                             "This is part of every boxer's life before a big fight. It doesn't really do anything "
-                             "for you but it's still good to do.",
-                             360, 1800, 7695, 255, Shown, 0, GreyOnBlack});
-    spec.controls.push_back({"Image1", Image, assets::banner, 2280, 120, 3930, 1740});
-    return spec;
-}
+const platform::FormSpec table = tickBoxTable(
+    {"Vadrik Gold", 1665, 1950, 8415, 5250, platform::FormColours::Black, {}},
+    {"Command1", Button, "Continue", 2640, 4680, 3135, 375, Shown, 13}, appearances, columnLefts,
+    {"Label1", Label,
+     "This is part of every boxer's life before a big fight. It doesn't really do anything for you but it's still "
+     "good to do.",
+     360, 1800, 7695, 255, Shown, 0, GreyOnBlack});
 
 }  // namespace
 
-Form6::Form6(Game& game) : TickBoxForm(game, table()) {}
+Form6::Form6(Game& game) : TickBoxForm(game, table) {}

@@ -13,10 +13,12 @@ struct TickBox {
     int width;
 };
 
-// Box n (from 1) is named Check<n>, lies in column (n - 1) / 6 and row (n - 1) % 6, from
-// top 2280 in steps of 360, and takes tab index n.
-void appendTickBoxes(std::vector<platform::ControlSpec>& rows, std::span<const TickBox> boxes,
-                     std::span<const int> columnLefts);
+// The form's whole table, front-most first: its button, the boxes, its label and the banner,
+// which both forms show at the same place. Box n (from 1) is named Check<n>, lies in column
+// (n - 1) / 6 and row (n - 1) % 6, from top 2280 in steps of 360, and takes tab index n.
+platform::FormSpec tickBoxTable(platform::FormSpec form, const platform::ControlSpec& button,
+                                std::span<const TickBox> boxes, std::span<const int> columnLefts,
+                                const platform::ControlSpec& label);
 
 // Nothing reads the ticks; they stay as the player left them between visits.
 class TickBoxForm : public GameForm {

@@ -1,6 +1,5 @@
 #include "office/training_form.h"
 
-#include "assets/pictures.h"
 #include "office/tick_boxes.h"
 
 #include <array>
@@ -27,19 +26,14 @@ constexpr std::array<TickBox, 24> exercises{{
 }};
 constexpr std::array<int, 4> columnLefts{960, 2760, 4440, 6360};
 
-platform::FormSpec table()
-{
-    platform::FormSpec spec{"Vadrik Gold", 1575, 2145, 8625, 5115, platform::FormColours::Black,
-                            {{"Command1", Button, "Done", 2880, 4560, 2655, 375, Shown, 25}}};
-    appendTickBoxes(spec.controls, exercises, columnLefts);
-    spec.controls.push_back({"Label1", Label,
-                             "Choose 5 exercises for your boxer, his new Strength Rating depends on how much "
-                             "effort he puts into working out.",
-                             240, 1680, 8055, 255, Shown, 0, GreyOnBlack});
-    spec.controls.push_back({"Image1", Image, assets::banner, 2280, 120, 3930, 1740});
-    return spec;
-}
+const platform::FormSpec table = tickBoxTable(
+    {"Vadrik Gold", 1575, 2145, 8625, 5115, platform::FormColours::Black, {}},
+    {"Command1", Button, "Done", 2880, 4560, 2655, 375, Shown, 25}, exercises, columnLefts,
+    {"Label1", Label,
+     "Choose 5 exercises for your boxer, his new Strength Rating depends on how much effort he puts into working "
+     "out.",
+     240, 1680, 8055, 255, Shown, 0, GreyOnBlack});
 
 }  // namespace
 
-Form4::Form4(Game& game) : TickBoxForm(game, table()) {}
+Form4::Form4(Game& game) : TickBoxForm(game, table) {}
