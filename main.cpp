@@ -1,5 +1,5 @@
 // Vadrik Gold: opens the title menu and runs until the player quits.
-#include "office/game.h"
+#include "app/game.h"
 
 #include <QApplication>
 

@@ -33,11 +33,20 @@ struct Bench {
 };
 Bench* bench = nullptr;
 
-Form3& office() { return bench->t.game.form3(); }
-Form7& fight() { return bench->t.game.form7(); }
+Form3& office()
+{
+    return bench->t.game.form3();
+}
+Form7& fight()
+{
+    return bench->t.game.form7();
+}
 
 // Lets Qt finish what the click set off: layouts, repaints.
-void settle() { QCoreApplication::processEvents(); }
+void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 void click(const QWidget& control)
 {
@@ -95,25 +104,47 @@ void timeClicks(benchmark::State& state, Prepare prepare, Press press)
 
 void roundPress(benchmark::State& state)
 {
-    timeClicks(state, [] { toRound(3); bench->t.random.drawNext(1, drawSize[3]); },
-               [] { click(fight().Command12); });
+    timeClicks(
+        state,
+        [] {
+            toRound(3);
+            bench->t.random.drawNext(1, drawSize[3]);
+        },
+        [] { click(fight().Command12); });
 }
 
 void knockout(benchmark::State& state)
 {
-    timeClicks(state, [] { toRound(1); bench->t.random.drawNext(3, drawSize[1]); },
-               [] { click(fight().Command12); });
+    timeClicks(
+        state,
+        [] {
+            toRound(1);
+            bench->t.random.drawNext(3, drawSize[1]);
+        },
+        [] { click(fight().Command12); });
 }
 
 void judgesDecision(benchmark::State& state)
 {
-    timeClicks(state, [] { toRound(13); bench->t.random.drawNext(7, 8); }, [] { click(fight().Command14); });
+    timeClicks(
+        state,
+        [] {
+            toRound(13);
+            bench->t.random.drawNext(7, 8);
+        },
+        [] { click(fight().Command14); });
 }
 
 void continueToOffice(benchmark::State& state)
 {
-    timeClicks(state, [] { toRound(1); bench->t.random.drawNext(3, drawSize[1]); click(fight().Command12); },
-               [] { click(fight().Command13); });
+    timeClicks(
+        state,
+        [] {
+            toRound(1);
+            bench->t.random.drawNext(3, drawSize[1]);
+            click(fight().Command12);
+        },
+        [] { click(fight().Command13); });
 }
 
 void scheduleMatch(benchmark::State& state)
@@ -123,38 +154,52 @@ void scheduleMatch(benchmark::State& state)
 
 void trainBoxer(benchmark::State& state)
 {
-    timeClicks(state,
-               [] {
-                   toOffice();
-                   if (!office().Command1.isEnabled()) {
-                       click(office().Command11);
-                       toOffice();
-                   }
-                   bench->t.random.drawNext(5, 13);
-               },
-               [] { click(office().Command1); });
+    timeClicks(
+        state,
+        [] {
+            toOffice();
+            if (!office().Command1.isEnabled()) {
+                click(office().Command11);
+                toOffice();
+            }
+            bench->t.random.drawNext(5, 13);
+        },
+        [] { click(office().Command1); });
 }
 
 void refresh(benchmark::State& state)
 {
-    timeClicks(state, [] { toOffice(); office().Command16.setEnabled(true); settle(); },
-               [] { click(office().Command16); });
+    timeClicks(
+        state,
+        [] {
+            toOffice();
+            office().Command16.setEnabled(true);
+            settle();
+        },
+        [] { click(office().Command16); });
 }
 
 void saveStatFile(benchmark::State& state)
 {
-    timeClicks(state, [] { toOffice(); bench->t.files.answers << bench->file; }, [] { click(office().Command4); });
+    timeClicks(
+        state,
+        [] {
+            toOffice();
+            bench->t.files.answers << bench->file;
+        },
+        [] { click(office().Command4); });
 }
 
 void loadStatFile(benchmark::State& state)
 {
-    timeClicks(state,
-               [] {
-                   toOffice();
-                   office().intCap.setText(QStringLiteral("100"));
-                   bench->t.files.answers << bench->file;
-               },
-               [] { click(office().Command8); });
+    timeClicks(
+        state,
+        [] {
+            toOffice();
+            office().intCap.setText(QStringLiteral("100"));
+            bench->t.files.answers << bench->file;
+        },
+        [] { click(office().Command8); });
 }
 
 // The toolkit's floor: a button the size of a round button with an empty handler, in a
@@ -212,6 +257,7 @@ struct Target {
     const char* baseline;
     double ratio;
 };
+// clang-format off
 const std::map<std::string, Target> targets{
     {"roundPress", {"emptyClick", 1.5}},         {"knockout", {"emptyClick", 1.5}},
     {"judgesDecision", {"emptyClick", 1.5}},     {"refresh", {"emptyClick", 1.5}},
@@ -219,6 +265,7 @@ const std::map<std::string, Target> targets{
     {"trainBoxer", {"bareFormSwitch", 1.5}},     {"saveStatFile", {"bareWriteAndRename", 1.5}},
     {"loadStatFile", {"bareWriteAndRename", 1.5}},
 };
+// clang-format on
 
 // Prints Google Benchmark's usual table, then each click beside its baseline.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -31,8 +31,7 @@ static xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return found;
 }
 
-static int has_title(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
-                     const char* title)
+static int has_title(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const char* title)
 {
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 256), NULL);

@@ -6,6 +6,7 @@
 
 namespace common {
 
+// clang-format off
 inline constexpr std::array<const char*, 41> roster = {
     "Corin Vale",      "Bastian Kreel",   "Rafael Ostin",    "Dell Marrow",       "Milo Idris Koval",
     "Silvan Rieck",    "Piotr Hanzel",    "Deacon Ormsby",   "Lucio Marant",      "Cal Dervin",
@@ -17,5 +18,6 @@ inline constexpr std::array<const char*, 41> roster = {
     "Calvin Stroud",   "Tyrell Vance",    "Gavin Sarto",     "Damon Kettle",      "Victor Almanza",
     "Thunderclap",
 };
+// clang-format on
 
 }  // namespace common

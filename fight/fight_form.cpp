@@ -18,7 +18,10 @@ using platform::ControlSpec;
 constexpr const char* frame = "Frame1";
 
 // Round r's column of the scorecard, from the frame's left edge.
-int columnLeft(int r) { return 360 + 720 * (r - 1); }
+int columnLeft(int r)
+{
+    return 360 + 720 * (r - 1);
+}
 
 platform::FormSpec makeTable()
 {
@@ -94,6 +97,7 @@ struct ResetStep {
 };
 
 // The round buttons come back from round 12 to round 1, so round 1's ends in front.
+// clang-format off
 constexpr std::array<ResetStep, 20> resetSteps{{
     {"Command1", Property::Visible, true},
     {"Command2", Property::Visible, true},
@@ -116,10 +120,11 @@ constexpr std::array<ResetStep, 20> resetSteps{{
     {"Command15", Property::Visible, false},
     {"Command16", Property::Visible, false},
 }};
+// clang-format on
 
 }  // namespace
 
-Form7::Form7(Game& game) : GameForm(game, table)
+Form7::Form7(Forms& game) : GameForm(game, table)
 {
     for (const fight::Round& round : fight::rounds) {
         m_rounds[&round - fight::rounds.data()] = {&control<platform::CommandButton>(round.button),

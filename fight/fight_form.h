@@ -14,7 +14,7 @@ public:
         "tabulated by ringside judges, Emil Fanshawe, Rolf Quennell, and Anselm Tarrow.";
     static constexpr const char* reminder = "Reminder: Refresh wins and losses after each fight";
 
-    explicit Form7(Game& game);
+    explicit Form7(Forms& game);
     void formLoad() override;
 
     platform::CommandButton& Command16 = control<platform::CommandButton>("Command16");

@@ -12,7 +12,7 @@ public:
         "fights, then see him through up to twelve rounds to a knockout or the judges' verdict.\n\n"
         "Save his record to small text files to carry his career from one sitting to the next.";
 
-    explicit Form5(Game& game);
+    explicit Form5(Forms& game);
 
     platform::Picture& Picture1 = control<platform::Picture>("Picture1");
     platform::Label& Label1 = control<platform::Label>("Label1");

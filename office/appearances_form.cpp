@@ -37,4 +37,4 @@ const platform::FormSpec table = tickBoxTable(
 
 }  // namespace
 
-Form6::Form6(Game& game) : TickBoxForm(game, table) {}
+Form6::Form6(Forms& game) : TickBoxForm(game, table) {}

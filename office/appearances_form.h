@@ -6,5 +6,5 @@
 class Form6 : public TickBoxForm {
     Q_OBJECT
 public:
-    explicit Form6(Game& game);
+    explicit Form6(Forms& game);
 };

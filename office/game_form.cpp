@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-GameForm::GameForm(Game& game, const platform::FormSpec& spec)
+GameForm::GameForm(Forms& game, const platform::FormSpec& spec)
     : platform::Form(spec, game.services().filePicker), game(game)
 {
 }

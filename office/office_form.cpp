@@ -3,7 +3,6 @@
 #include "assets/pictures.h"
 #include "common/number_text.h"
 #include "common/record.h"
-#include "fight/fight_form.h"
 #include "office/appearances_form.h"
 #include "office/stat_files.h"
 #include "office/training_form.h"
@@ -40,6 +39,7 @@ constexpr std::array<FileButton, 10> fileButtons{{
 // A training's change of the strength rating for each draw of 1 to 13.
 constexpr std::array<int, 13> ratingChanges{-1, -2, -3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
+// clang-format off
 const platform::FormSpec table{
     "Vadrik Gold", 1575, 1770, 8625, 6720, platform::FormColours::Black,
     {
@@ -78,10 +78,11 @@ const platform::FormSpec table{
         {"Shape1", Shape, "", 840, 1920, 6975, 975, Shown, -1, GreyOnBlack},
         {"Image1", Image, assets::banner, 2400, 120, 3930, 1740},
     }};
+// clang-format on
 
 }  // namespace
 
-Form3::Form3(Game& game) : GameForm(game, table)
+Form3::Form3(Forms& game) : GameForm(game, table)
 {
     connect(&Command16, &QPushButton::clicked, this, &Form3::command16Click);
     connect(&Command17, &QPushButton::clicked, this, &Form3::command17Click);
@@ -133,7 +134,7 @@ void Form3::command11Click()
     game.form7().show();
     hide();
     Command1.setEnabled(true);
-    game.form7().List1.addItem(txtNotepad.text());
+    game.form7List1().addItem(txtNotepad.text());
 }
 
 void Form3::quitClick()

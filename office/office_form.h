@@ -8,7 +8,7 @@
 class Form3 : public GameForm {
     Q_OBJECT
 public:
-    explicit Form3(Game& game);
+    explicit Form3(Forms& game);
 
     platform::CommandButton& Command17 = control<platform::CommandButton>("Command17");
     platform::CommandButton& Command16 = control<platform::CommandButton>("Command16");

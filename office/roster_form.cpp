@@ -11,6 +11,7 @@ using enum platform::Kind;
 using enum platform::State;
 using enum platform::Colours;
 
+// clang-format off
 const platform::FormSpec table{
     "Vadrik Gold", 2160, 1980, 6990, 5535, platform::FormColours::Black,
     {
@@ -24,10 +25,11 @@ const platform::FormSpec table{
         {"Label1", Label, "List of Boxers", 2640, 1560, 1815, 495, Shown, 0, GreyOnBlack, 13.5},
         {"Image1", Image, assets::banner, 1560, 0, 3930, 1740},
     }};
+// clang-format on
 
 }  // namespace
 
-Form2::Form2(Game& game) : GameForm(game, table)
+Form2::Form2(Forms& game) : GameForm(game, table)
 {
     txtNotepad.setValidator(&m_fileChars);
     connect(&Command1, &QPushButton::clicked, this, &Form2::command1Click);

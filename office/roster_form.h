@@ -9,7 +9,7 @@
 class Form2 : public GameForm {
     Q_OBJECT
 public:
-    explicit Form2(Game& game);
+    explicit Form2(Forms& game);
     void formLoad() override;
 
     platform::CommandButton& Command1 = control<platform::CommandButton>("Command1");

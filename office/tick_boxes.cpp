@@ -11,8 +11,8 @@ platform::FormSpec tickBoxTable(platform::FormSpec form, const platform::Control
     rows.push_back(button);
     for (int n = static_cast<int>(boxes.size()); n >= 1; --n) {
         const TickBox& box = boxes[n - 1];
-        rows.push_back({QStringLiteral("Check%1").arg(n), platform::Kind::CheckBox, box.caption, columnLefts[(n - 1) / 6],
-                        2280 + 360 * ((n - 1) % 6), box.width, 255, platform::Shown, n,
+        rows.push_back({QStringLiteral("Check%1").arg(n), platform::Kind::CheckBox, box.caption,
+                        columnLefts[(n - 1) / 6], 2280 + 360 * ((n - 1) % 6), box.width, 255, platform::Shown, n,
                         platform::Colours::GreyOnBlack});
     }
     rows.push_back(label);
@@ -20,7 +20,7 @@ platform::FormSpec tickBoxTable(platform::FormSpec form, const platform::Control
     return form;
 }
 
-TickBoxForm::TickBoxForm(Game& game, const platform::FormSpec& spec) : GameForm(game, spec)
+TickBoxForm::TickBoxForm(Forms& game, const platform::FormSpec& spec) : GameForm(game, spec)
 {
     connect(&Command1, &QPushButton::clicked, this, &TickBoxForm::command1Click);
 }

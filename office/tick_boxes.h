@@ -24,7 +24,7 @@ platform::FormSpec tickBoxTable(platform::FormSpec form, const platform::Control
 class TickBoxForm : public GameForm {
     Q_OBJECT
 public:
-    TickBoxForm(Game& game, const platform::FormSpec& spec);
+    TickBoxForm(Forms& game, const platform::FormSpec& spec);
 
     platform::CommandButton& Command1 = control<platform::CommandButton>("Command1");
 

@@ -10,6 +10,7 @@ using enum platform::Kind;
 using enum platform::State;
 using enum platform::Colours;
 
+// clang-format off
 const platform::FormSpec table{
     "Vadrik Gold", 2340, 2475, 6735, 4650, platform::FormColours::Black,
     {
@@ -23,10 +24,11 @@ const platform::FormSpec table{
         {"Label1", Label, "By the Vadrik Gold team", 360, 1560, 1815, 255, Shown, 0, GreyOnBlack},
         {"Image1", Image, assets::banner, 1440, 0, 3930, 1740},
     }};
+// clang-format on
 
 }  // namespace
 
-Form1::Form1(Game& game) : GameForm(game, table)
+Form1::Form1(Forms& game) : GameForm(game, table)
 {
     connect(&Command1, &QPushButton::clicked, this, &Form1::command1Click);
     connect(&Command1, &platform::CommandButton::mouseMoved, this, &Form1::command1MouseMove);

@@ -18,7 +18,7 @@ public:
         "training schedule, organize personal appearances, and many other aspects of a manager. I like to "
         "call this the Orvel Quist mode.";
 
-    explicit Form1(Game& game);
+    explicit Form1(Forms& game);
 
     platform::CommandButton& Command4 = control<platform::CommandButton>("Command4");
     platform::CommandButton& Command3 = control<platform::CommandButton>("Command3");

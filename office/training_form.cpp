@@ -11,6 +11,7 @@ using enum platform::State;
 using enum platform::Colours;
 
 // By number, one column of six to a line.
+// clang-format off
 constexpr std::array<TickBox, 24> exercises{{
     {"Leg Press", 2055}, {"Bench Press", 2055}, {"Vertical Bench", 2055},
     {"Incline Press", 2055}, {"Speed Bag", 2055}, {"Jump Rope", 2055},
@@ -24,6 +25,7 @@ constexpr std::array<TickBox, 24> exercises{{
     {"Pull-ups", 2055}, {"Push ups", 2055}, {"Sit ups", 2055},
     {"Ab Roller", 2055}, {"Medacine Ball", 2055}, {"Curls", 2055},
 }};
+// clang-format on
 constexpr std::array<int, 4> columnLefts{960, 2760, 4440, 6360};
 
 const platform::FormSpec table = tickBoxTable(
@@ -36,4 +38,4 @@ const platform::FormSpec table = tickBoxTable(
 
 }  // namespace
 
-Form4::Form4(Game& game) : TickBoxForm(game, table) {}
+Form4::Form4(Forms& game) : TickBoxForm(game, table) {}

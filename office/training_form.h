@@ -6,5 +6,5 @@
 class Form4 : public TickBoxForm {
     Q_OBJECT
 public:
-    explicit Form4(Game& game);
+    explicit Form4(Forms& game);
 };

@@ -40,8 +40,7 @@ std::optional<QString> CommonDialog::showSave()
 
 std::optional<QString> CommonDialog::show(FileRequest::Mode mode)
 {
-    std::optional<QString> path =
-        m_picker.pick({mode, m_fileName, m_filter, qobject_cast<QWidget*>(parent())});
+    std::optional<QString> path = m_picker.pick({mode, m_fileName, m_filter, qobject_cast<QWidget*>(parent())});
     if (path)
         m_fileName = *path;
     return path;

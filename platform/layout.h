@@ -12,7 +12,10 @@ namespace platform {
 // Forms are designed in twips; 15 twips make one logical pixel at 96 DPI, and Qt's
 // high-DPI scaling takes logical pixels on to any screen in proportion.
 constexpr int twipsPerPixel = 15;
-inline int px(int twips) { return static_cast<int>(std::lround(twips / double(twipsPerPixel))); }
+inline int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / double(twipsPerPixel)));
+}
 
 enum class Kind {
     Button,
@@ -38,10 +41,10 @@ enum State : unsigned {
 };
 
 enum class Colours {
-    Default,        // the platform's own colours for the kind
-    GreyOnBlack,    // light grey text on black, or a light grey outline
-    GreyBackground, // light grey background, default text colour
-    BlackOnGrey,    // black text on light grey
+    Default,         // the platform's own colours for the kind
+    GreyOnBlack,     // light grey text on black, or a light grey outline
+    GreyBackground,  // light grey background, default text colour
+    BlackOnGrey,     // black text on light grey
 };
 
 struct ControlSpec {
@@ -50,10 +53,10 @@ struct ControlSpec {
     QString caption = {};
     int left = 0, top = 0, width = 0, height = 0;  // twips, from the container's top left
     unsigned state = Shown;
-    int tabIndex = -1;                              // -1: not in the tab order
+    int tabIndex = -1;  // -1: not in the tab order
     Colours colours = Colours::Default;
-    double fontPoints = 0;                          // 0: the forms' default font
-    QString container = {};                         // the Frame the control lies in, if any
+    double fontPoints = 0;   // 0: the forms' default font
+    QString container = {};  // the Frame the control lies in, if any
 };
 
 enum class FormColours { Default, Black };

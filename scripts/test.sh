@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds the game and its tests (Release) and runs every test, then builds and runs them all
-# again with AddressSanitizer and UndefinedBehaviorSanitizer; installs what they need first.
+# Builds the game and its tests (Release, every warning an error) and runs every test, then
+# builds and runs them all again with AddressSanitizer and UndefinedBehaviorSanitizer;
+# installs what they need first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 need_packages "${build_packages[@]}" "${test_packages[@]}"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+
+pass() { printf '\n==== %s ====\n\n' "$*"; }
+
+pass "Pass 1 of 2: Release build, every test"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+pass "Pass 1 of 2 passed: Release build"
 
 # A memory fault, a leak or undefined behaviour in any test fails it.
+pass "Pass 2 of 2: AddressSanitizer and UBSan build, every test"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
@@ -19,3 +26,4 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization
 LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=suppressions=$suppressions/ubsan.supp:print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
+pass "Pass 2 of 2 passed: AddressSanitizer and UBSan build"

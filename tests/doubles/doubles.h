@@ -2,13 +2,13 @@
 // and nothing waits on a modal window.
 #pragma once
 
-#include "office/game.h"
+#include "app/game.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QList>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -73,11 +73,11 @@ struct TestGame {
 };
 
 // A test's main: the application set up as the game sets it up.
-#define VADRIK_TEST_MAIN(TestClass)                 \
-    int main(int argc, char* argv[])                \
-    {                                               \
-        QApplication app(argc, argv);               \
-        setUpApplication(app);                      \
-        TestClass test;                             \
-        return QTest::qExec(&test, argc, argv);     \
+#define VADRIK_TEST_MAIN(TestClass)             \
+    int main(int argc, char* argv[])            \
+    {                                           \
+        QApplication app(argc, argv);           \
+        setUpApplication(app);                  \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

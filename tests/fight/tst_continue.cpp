@@ -139,8 +139,10 @@ void TestContinue::unrefreshedResultStaysArmed_data()
     QTest::addColumn<Ending>("second");
     QTest::addColumn<QString>("wins");
     QTest::addColumn<QString>("losses");
-    QTest::newRow("a win left uncounted, then a loss: each counts once") << Ending::DecisionForHim << "1" << "1";
-    QTest::newRow("a win left uncounted, then a win: one press counts one") << Ending::DecisionForYou << "1" << "0";
+    QTest::newRow("a win left uncounted, then a loss: each counts once") << Ending::DecisionForHim << "1"
+                                                                         << "1";
+    QTest::newRow("a win left uncounted, then a win: one press counts one") << Ending::DecisionForYou << "1"
+                                                                            << "0";
 }
 
 void TestContinue::unrefreshedResultStaysArmed()

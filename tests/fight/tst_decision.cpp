@@ -65,9 +65,8 @@ void TestDecision::announcesTheVerdict()
         seen << QStringLiteral("draws %1, refresh %2, signs %3, decision %4, continue %5")
                     .arg(t->random.seeds.size() - drawsBefore)
                     .arg(winnersRefresh.isEnabled() || losersRefresh.isEnabled() ? "armed" : "disarmed")
-                    .arg(fight().Command15.isVisibleTo(&fight()) || fight().Command16.isVisibleTo(&fight())
-                             ? "shown"
-                             : "hidden")
+                    .arg(fight().Command15.isVisibleTo(&fight()) || fight().Command16.isVisibleTo(&fight()) ? "shown"
+                                                                                                            : "hidden")
                     .arg(fight().Command14.isVisibleTo(&fight()) ? "shown" : "hidden")
                     .arg(fight().Command13.isEnabled() ? "armed" : "disarmed");
     };

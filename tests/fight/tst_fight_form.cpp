@@ -43,14 +43,14 @@ void TestFightForm::offersTheRosterAsOpponents()
     for (int i = 0; i < fight().Combo1.count(); ++i)
         offered << fight().Combo1.itemText(i);
     const QStringList roster{
-        "Corin Vale",      "Bastian Kreel",   "Rafael Ostin",    "Dell Marrow",       "Milo Idris Koval",
-        "Silvan Rieck",    "Piotr Hanzel",    "Deacon Ormsby",   "Lucio Marant",      "Cal Dervin",
-        "Mateo Ferrant",   "Lorne Ashbury",   "Ramon Esquel",    "Wade Pellam Jr.",   "Tito San Varro",
-        "Garrick Doane",   "Semisi Fale",     "Enzo Parrino",    "Nestor Ruy Olmedo", "Curtis Hallam Jr.",
-        "Ivan Sotelo",     "Brendan Lusk",    "Tariq Beloe",     "Kofi Adjani",       "Mauro Tellez",
-        "Ronnie Dufresne", "Alvin Petrak",    "Lamont Kitson",   "Orlan Batts",       "Denny Rourke",
-        "Lino Carbone",    "Quentin Mabry",   "Efrain Solis",    "Cyrus Whitlock",    "Reggie Tambor",
-        "Calvin Stroud",   "Tyrell Vance",    "Gavin Sarto",     "Damon Kettle",      "Victor Almanza",
+        "Corin Vale",      "Bastian Kreel", "Rafael Ostin",  "Dell Marrow",       "Milo Idris Koval",
+        "Silvan Rieck",    "Piotr Hanzel",  "Deacon Ormsby", "Lucio Marant",      "Cal Dervin",
+        "Mateo Ferrant",   "Lorne Ashbury", "Ramon Esquel",  "Wade Pellam Jr.",   "Tito San Varro",
+        "Garrick Doane",   "Semisi Fale",   "Enzo Parrino",  "Nestor Ruy Olmedo", "Curtis Hallam Jr.",
+        "Ivan Sotelo",     "Brendan Lusk",  "Tariq Beloe",   "Kofi Adjani",       "Mauro Tellez",
+        "Ronnie Dufresne", "Alvin Petrak",  "Lamont Kitson", "Orlan Batts",       "Denny Rourke",
+        "Lino Carbone",    "Quentin Mabry", "Efrain Solis",  "Cyrus Whitlock",    "Reggie Tambor",
+        "Calvin Stroud",   "Tyrell Vance",  "Gavin Sarto",   "Damon Kettle",      "Victor Almanza",
         "Thunderclap",
     };
     QCOMPARE(offered, roster);

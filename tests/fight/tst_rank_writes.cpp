@@ -71,7 +71,7 @@ void TestRankWrites::lowersTheRankOnItsDraws()
     QVERIFY(!ranksSeen.isEmpty());
     for (const QString& seen : ranksSeen)
         QCOMPARE(seen, (seen.startsWith(QLatin1String("append")) ? QStringLiteral("append at ") + before
-                                                                  : QStringLiteral("hide at ") + after));
+                                                                 : QStringLiteral("hide at ") + after));
 }
 
 VADRIK_TEST_MAIN(TestRankWrites)

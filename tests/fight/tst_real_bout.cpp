@@ -72,7 +72,8 @@ void TestRealBout::wholeBoutThroughRealClicks()
     }
     QVERIFY(!fight.Command15.isEnabled());
     QVERIFY(!fight.Command14.isVisible());
-    QCOMPARE(t.messageBox.shown.last(), QStringLiteral("Emil rules for you, Rolf rules for you, Anselm rules for him."));
+    QCOMPARE(t.messageBox.shown.last(),
+             QStringLiteral("Emil rules for you, Rolf rules for you, Anselm rules for him."));
 
     QVERIFY(clickOnScreen(fight.Command13));
     QTRY_VERIFY(office.isVisible() && !fight.isVisible());

@@ -33,8 +33,7 @@ QString misfit(const QWidget& control)
         text = check->text();
         const QStyle* style = check->style();
         need = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
-               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check) +
-               metrics.horizontalAdvance(text);
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check) + metrics.horizontalAdvance(text);
     } else if (const auto* label = qobject_cast<const platform::Label*>(&control)) {
         text = label->text();
         const QRect used = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
@@ -73,13 +72,27 @@ void TestLayouts::captionsFit()
     TestGame t;
     QWidget* window = nullptr;
     switch (form) {
-    case 1: window = &t.game.form1(); break;
-    case 2: window = &t.game.form2(); break;
-    case 3: window = &t.game.form3(); break;
-    case 4: window = &t.game.form4(); break;
-    case 5: window = &t.game.form5(); break;
-    case 6: window = &t.game.form6(); break;
-    case 7: window = &t.game.form7(); break;
+    case 1:
+        window = &t.game.form1();
+        break;
+    case 2:
+        window = &t.game.form2();
+        break;
+    case 3:
+        window = &t.game.form3();
+        break;
+    case 4:
+        window = &t.game.form4();
+        break;
+    case 5:
+        window = &t.game.form5();
+        break;
+    case 6:
+        window = &t.game.form6();
+        break;
+    case 7:
+        window = &t.game.form7();
+        break;
     }
     QStringList misfits;
     for (const QWidget* control : window->findChildren<QWidget*>())

@@ -46,8 +46,10 @@ void TestOfficeForm::refreshCountsOneResultPerArming_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
-    QTest::newRow("Refresh Wins") << "Command16" << "longCap";
-    QTest::newRow("Refresh Losses") << "Command17" << "longCap2";
+    QTest::newRow("Refresh Wins") << "Command16"
+                                  << "longCap";
+    QTest::newRow("Refresh Losses") << "Command17"
+                                    << "longCap2";
 }
 
 void TestOfficeForm::refreshCountsOneResultPerArming()

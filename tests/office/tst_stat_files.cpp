@@ -108,8 +108,8 @@ void TestStatFiles::saveBoxerMovesToTheOfficeFirst_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("a name") << "Corin Vale" << false << QByteArray("Corin Vale\r\n");
     QTest::newRow("an empty box") << "" << false << QByteArray("\r\n");
-    QTest::newRow("Latin-1 letters, one byte each") << QString::fromUtf8("Jos\xc3\xa9") << false
-                                                    << QByteArray("Jos\xe9\r\n");
+    QTest::newRow("Latin-1 letters, one byte each")
+        << QString::fromUtf8("Jos\xc3\xa9") << false << QByteArray("Jos\xe9\r\n");
     QTest::newRow("cancelled") << "Corin Vale" << true << QByteArray("<missing>");
 }
 
@@ -140,14 +140,22 @@ void TestStatFiles::loadsTakeTheWholeFile_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Load Boxer") << "Command2" << "txtNotepad" << QByteArray("Corin Vale\r\n");
-    QTest::newRow("Load Rank") << "Command8" << "intCap" << QByteArray("98\r\n");
-    QTest::newRow("Load Wins") << "Command9" << "longCap" << QByteArray("12\r\n");
-    QTest::newRow("Load Losses") << "Command12" << "longCap2" << QByteArray("4\r\n");
-    QTest::newRow("Load Rating") << "Command10" << "intCap4" << QByteArray("17\r\n");
-    QTest::newRow("several lines of anything") << "Command8" << "intCap" << QByteArray("one\r\ntwo\n\r\n");
-    QTest::newRow("an empty file empties the field") << "Command9" << "longCap" << QByteArray();
-    QTest::newRow("1 MiB exactly still loads") << "Command10" << "intCap4" << QByteArray(largestStatFile, '7');
+    QTest::newRow("Load Boxer") << "Command2"
+                                << "txtNotepad" << QByteArray("Corin Vale\r\n");
+    QTest::newRow("Load Rank") << "Command8"
+                               << "intCap" << QByteArray("98\r\n");
+    QTest::newRow("Load Wins") << "Command9"
+                               << "longCap" << QByteArray("12\r\n");
+    QTest::newRow("Load Losses") << "Command12"
+                                 << "longCap2" << QByteArray("4\r\n");
+    QTest::newRow("Load Rating") << "Command10"
+                                 << "intCap4" << QByteArray("17\r\n");
+    QTest::newRow("several lines of anything") << "Command8"
+                                               << "intCap" << QByteArray("one\r\ntwo\n\r\n");
+    QTest::newRow("an empty file empties the field") << "Command9"
+                                                     << "longCap" << QByteArray();
+    QTest::newRow("1 MiB exactly still loads") << "Command10"
+                                               << "intCap4" << QByteArray(largestStatFile, '7');
 }
 
 void TestStatFiles::loadsTakeTheWholeFile()

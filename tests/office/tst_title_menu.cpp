@@ -56,12 +56,13 @@ void TestTitleMenu::descriptionsFollowThePointer_data()
     QTest::addColumn<QStringList>("moves");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("over Manager Mode") << QStringList{"Command1"} << QStringList{"Label1", "Label2"};
-    QTest::newRow("over Manager Mode, then off it") << QStringList{"Command1", "off"} << QStringList{"Label1", "Label2"};
+    QTest::newRow("over Manager Mode, then off it")
+        << QStringList{"Command1", "off"} << QStringList{"Label1", "Label2"};
     QTest::newRow("over Trainer Mode") << QStringList{"Command2"} << QStringList{"Label1", "Label3", "Label4"};
-    QTest::newRow("manager, then trainer") << QStringList{"Command1", "Command2"}
-                                           << QStringList{"Label1", "Label3", "Label4"};
-    QTest::newRow("trainer, then back to manager") << QStringList{"Command2", "off", "Command1"}
-                                                   << QStringList{"Label1", "Label2"};
+    QTest::newRow("manager, then trainer")
+        << QStringList{"Command1", "Command2"} << QStringList{"Label1", "Label3", "Label4"};
+    QTest::newRow("trainer, then back to manager")
+        << QStringList{"Command2", "off", "Command1"} << QStringList{"Label1", "Label2"};
 }
 
 void TestTitleMenu::descriptionsFollowThePointer()

@@ -10,16 +10,21 @@
 
 using enum platform::Kind;
 using enum platform::State;
+using platform::Colours;
 using platform::CommandButton;
-using platform::FormSpec;
 using platform::Form;
 using platform::FormColours;
-using platform::Colours;
+using platform::FormSpec;
 
 namespace {
 
 const FormSpec spec{
-    "Test form", 300, 300, 3000, 4500, FormColours::Black,
+    "Test form",
+    300,
+    300,
+    3000,
+    4500,
+    FormColours::Black,
     {
         {"Label1", Label, "listed first, drawn beneath", 0, 0, 3000, 600, Shown, 0, Colours::GreyOnBlack},
         {"Shape1", Shape, "", 0, 0, 3000, 600, Shown, -1, Colours::GreyOnBlack},
@@ -38,10 +43,7 @@ const FormSpec spec{
 class TestForm : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        form = std::make_unique<Form>(spec, picker);
-    }
+    void init() { form = std::make_unique<Form>(spec, picker); }
     void cleanup() { form.reset(); }
 
     void clickLandsOnFrontMostVisibleButton();
@@ -54,7 +56,10 @@ private slots:
 
 private:
     template <class T>
-    T& get(const char* name) { return form->control<T>(name); }
+    T& get(const char* name)
+    {
+        return form->control<T>(name);
+    }
     void showForm()
     {
         form->show();

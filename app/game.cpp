@@ -1,4 +1,4 @@
-#include "office/game.h"
+#include "app/game.h"
 
 #include "assets/pictures.h"
 #include "fight/fight_form.h"
@@ -41,13 +41,39 @@ F& Game::load(std::unique_ptr<F>& form)
     return *form;
 }
 
-Form1& Game::form1() { return load(m_form1); }
-Form2& Game::form2() { return load(m_form2); }
-Form3& Game::form3() { return load(m_form3); }
-Form4& Game::form4() { return load(m_form4); }
-Form5& Game::form5() { return load(m_form5); }
-Form6& Game::form6() { return load(m_form6); }
-Form7& Game::form7() { return load(m_form7); }
+Form1& Game::form1()
+{
+    return load(m_form1);
+}
+Form2& Game::form2()
+{
+    return load(m_form2);
+}
+Form3& Game::form3()
+{
+    return load(m_form3);
+}
+Form4& Game::form4()
+{
+    return load(m_form4);
+}
+Form5& Game::form5()
+{
+    return load(m_form5);
+}
+Form6& Game::form6()
+{
+    return load(m_form6);
+}
+Form7& Game::form7()
+{
+    return load(m_form7);
+}
+
+platform::ListBox& Game::form7List1()
+{
+    return form7().List1;
+}
 
 void Game::start()
 {

@@ -1,46 +1,38 @@
 // The program: its forms, each loaded on first use and then kept for the whole run,
-// and the services they share.
+// and the services they share. It stands above the office and fight night, which
+// reach each other only through it.
 #pragma once
 
-#include "common/random_draw.h"
-#include "platform/services.h"
+#include "fight/fight_form.h"
+#include "office/forms.h"
 
 #include <memory>
 
 class QApplication;
 
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
-
 // Names the program, gives it its icon and its look; the game and its tests share it.
 void setUpApplication(QApplication& app);
 
-class Game {
+class Game final : public Forms {
 public:
     explicit Game(platform::Services services);
     ~Game();
 
-    platform::Services& services() { return m_services; }
-    common::RandomDraw& draw() { return m_draw; }
+    platform::Services& services() override { return m_services; }
+    common::RandomDraw& draw() override { return m_draw; }
 
-    // Each form is loaded by its first reference and never unloaded.
-    Form1& form1();
-    Form2& form2();
-    Form3& form3();
-    Form4& form4();
-    Form5& form5();
-    Form6& form6();
-    Form7& form7();
+    Form1& form1() override;
+    Form2& form2() override;
+    Form3& form3() override;
+    Form4& form4() override;
+    Form5& form5() override;
+    Form6& form6() override;
+    Form7& form7() override;
+    platform::ListBox& form7List1() override;
 
     // Opens on the title menu.
     void start();
-    // Ends the program at once, asking nothing and saving nothing.
-    void end();
+    void end() override;
 
 private:
     template <class F>
