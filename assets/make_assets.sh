@@ -20,7 +20,8 @@ convert -size 52x81 xc:'#202020' -fill '#c01818' -stroke '#600000' \
 
 # Window icon: drawn as an .ico, then its sixteen-colour images (1 is 32x32, 2 is 16x16)
 # exported as PNG, which Qt reads without loading an image-format plugin. The alpha
-# channel comes from the .ico's mask. The desktop's menu icons are the same files.
-python3 make_icon.py vadrik.ico
+# channel comes from the .ico's mask. The desktop's 16 and 32 pixel menu icons are the
+# same files; make_icon.py also draws the symbol at 48 to 256 pixels and as icon.svg.
+python3 make_icon.py .
 convert 'vadrik.ico[1]' -strip PNG32:icon32.png
 convert 'vadrik.ico[2]' -strip PNG32:icon16.png

@@ -1,7 +1,10 @@
-"""Writes the game's icon: a generic window symbol as one .ico file holding a 32x32
-two-colour image, a 32x32 sixteen-colour image and a 16x16 sixteen-colour image."""
+"""Writes the game's icon, a generic window symbol: one .ico file holding a 32x32 two-colour
+image, a 32x32 sixteen-colour image and a 16x16 sixteen-colour image, and the same symbol
+at 48 to 256 pixels and as SVG, which software centres and large menus show."""
+import os
 import struct
 import sys
+import zlib
 
 # The sixteen standard colours, as (red, green, blue).
 PALETTE16 = [
@@ -69,7 +72,8 @@ def image(size, bits):
     return header + colours + pack(pixels, bits) + pack(mask, 1), len(palette)
 
 
-def main(path):
+def ico(path):
+    """The .ico file: its directory, then each image's bitmap header, palette, pixels and mask."""
     images = [(32, 1), (32, 4), (16, 4)]
     blobs = [image(size, bits) for size, bits in images]
     out = struct.pack("<HHH", 0, 1, len(images))
@@ -80,6 +84,72 @@ def main(path):
     out += b"".join(blob for blob, _ in blobs)
     with open(path, "wb") as f:
         f.write(out)
+
+
+# The 32-pixel sixteen-colour drawing as rectangles on a 32-unit grid, later ones on top:
+# (left, top, right, bottom, colour); outside the frame is clear.
+LARGE = [
+    (2, 3, 30, 30, BLACK),
+    (3, 4, 29, 10, NAVY),
+    (23, 5, 28, 8, SILVER),
+    (3, 10, 29, 29, WHITE),
+]
+
+
+def colour_at(ux, uy):
+    """The palette colour of the drawing at a point of the 32-unit grid, None where clear."""
+    found = None
+    for left, top, right, bottom, colour in LARGE:
+        if left <= ux < right and top <= uy < bottom:
+            found = colour
+    return found
+
+
+def png(path, size):
+    """The drawing at `size` pixels, each pixel the colour at its centre: RGBA, no other chunks."""
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)
+        for x in range(size):
+            colour = colour_at((x + 0.5) * 32 / size, (y + 0.5) * 32 / size)
+            raw += bytes(PALETTE16[colour] + (255,)) if colour is not None else bytes(4)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+                + chunk(b"IEND", b""))
+
+
+def svg(path):
+    """The drawing as SVG on its 32-unit grid, edges kept sharp at any size."""
+    rects = "".join(
+        f'  <rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" '
+        f'fill="#{"%02x%02x%02x" % PALETTE16[colour]}"/>\n'
+        for left, top, right, bottom, colour in LARGE)
+    with open(path, "w", encoding="ascii") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32" '
+                'shape-rendering="crispEdges">\n' + rects + "</svg>\n")
+
+
+def check_large_matches_small():
+    """The rectangles must redraw the 32-pixel sixteen-colour image pixel for pixel."""
+    pixels, mask = window(32, True)
+    for y in range(32):
+        for x in range(32):
+            drawn = None if mask[y][x] else pixels[y][x]
+            if colour_at(x + 0.5, y + 0.5) != drawn:
+                sys.exit(f"the large drawing differs from the 32-pixel image at {x},{y}")
+
+
+def main(folder):
+    check_large_matches_small()
+    ico(os.path.join(folder, "vadrik.ico"))
+    for size in (48, 64, 128, 256):
+        png(os.path.join(folder, f"icon{size}.png"), size)
+    svg(os.path.join(folder, "icon.svg"))
 
 
 if __name__ == "__main__":

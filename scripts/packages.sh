@@ -17,9 +17,13 @@ need_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the game takes.
-build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
-# What the tests take besides: a real X server and the tools that look at its windows.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
-# What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries.
+# What building the game takes; scdoc writes its manual page.
+build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core scdoc)
+# What the tests take besides: a real X server, the tools that look at its windows and
+# its icons, and the desktop's checkers.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils appstream)
+# What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries,
+# dpkg-buildflags gives Debian's compile flags.
 package_packages=(dpkg-dev file)
+# What checking the .deb takes besides: Debian's and the software centres' own checkers.
+lint_packages=(lintian appstream appstream-compose)
