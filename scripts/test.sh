@@ -13,7 +13,9 @@ pass "Pass 1 of 2: Release build, every test"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
-pass "Pass 1 of 2 passed: Release build"
+# The package as the README builds it, checked as Debian and the software centres check it.
+bash packaging/lint_package.sh
+pass "Pass 1 of 2 passed: Release build and its package"
 
 # A memory fault, a leak or undefined behaviour in any test fails it.
 pass "Pass 2 of 2: AddressSanitizer and UBSan build, every test"
