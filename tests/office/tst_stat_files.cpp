@@ -32,6 +32,9 @@ const QString bothFilters = QStringLiteral("Text Files (*.txt*);;HTML Files (*.h
 // What a case puts where the player points the dialog, in place of a stat file.
 enum class Special { Pipe, PipeWithWriter, PipeWithNoName, LinkToPipe, Socket, Folder, Device };
 
+// What the player's save meets in a folder he may not write to.
+enum class InLockedFolder { FileHeMayWrite, NewName, Pipe };
+
 // The file itself, or what its links lead to: type, identity and device numbers.
 struct Node {
     mode_t mode = 0;
@@ -428,30 +431,46 @@ void TestStatFiles::onlyRegularFilesAreReadOrWritten()
 
 void TestStatFiles::savesIntoAFolderThePlayerMayNotWriteTo_data()
 {
-    QTest::addColumn<bool>("existing");
-    QTest::newRow("a file he may write is written in place") << true;
-    QTest::newRow("a new name cannot be made there") << false;
+    QTest::addColumn<InLockedFolder>("there");
+    QTest::newRow("a file he may write is written in place") << InLockedFolder::FileHeMayWrite;
+    QTest::newRow("a new name cannot be made there") << InLockedFolder::NewName;
+    QTest::newRow("a pipe there is neither waited on nor replaced") << InLockedFolder::Pipe;
 }
 
 void TestStatFiles::savesIntoAFolderThePlayerMayNotWriteTo()
 {
     // In a folder the player may not write to, a save over a file he may write still
-    // happens, in place; nothing new appears there.
-    QFETCH(bool, existing);
+    // happens, in place; nothing new appears there, and nothing else is written into.
+    QFETCH(InLockedFolder, there);
     QDir locked(folder->filePath(QStringLiteral("locked")));
     QVERIFY(locked.mkpath(QStringLiteral(".")));
-    if (existing)
-        writeBytes(locked.filePath(QStringLiteral("rank.txt")), "OLD RANK 42\r\n");
+    const QString target = locked.filePath(QStringLiteral("rank.txt"));
+    if (there == InLockedFolder::FileHeMayWrite)
+        writeBytes(target, "OLD RANK 42\r\n");
+    if (there == InLockedFolder::Pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
     const QByteArray lockedName = QFile::encodeName(locked.path());
     QCOMPARE(::chmod(lockedName.constData(), 0555), 0);
     const auto unlock = qScopeGuard([&] { ::chmod(lockedName.constData(), 0755); });
     if (::access(lockedName.constData(), W_OK) == 0)
         QSKIP("a folder's mode does not bind root; the run as nobody covers this case");
 
-    t->files.answers << locked.filePath(QStringLiteral("rank.txt"));
+    t->files.answers << target;
     click("Command4");
-    QCOMPARE(bytesOf(locked.filePath(QStringLiteral("rank.txt"))), existing ? QByteArray("100\r\n") : "<missing>");
-    QCOMPARE(locked.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), existing ? 1 : 0);
+    const QStringList entries = locked.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    switch (there) {
+    case InLockedFolder::FileHeMayWrite:
+        QCOMPARE(bytesOf(target), QByteArray("100\r\n"));
+        QCOMPARE(entries, QStringList{"rank.txt"});
+        break;
+    case InLockedFolder::NewName:
+        QCOMPARE(entries, QStringList());
+        break;
+    case InLockedFolder::Pipe:
+        QVERIFY(S_ISFIFO(nodeOf(target, false).mode));
+        QCOMPARE(entries, QStringList{"rank.txt"});
+        break;
+    }
 }
 
 void TestStatFiles::eachDialogRemembersItsOwnName()
