@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));
@@ -25,6 +27,9 @@ void setUpApplication(QApplication& app)
     // Closing a window is handled by the forms themselves.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::useStandardLook(app);
+    // A save past a file-size limit then fails with EFBIG, silently like any failed save,
+    // instead of the limit's signal killing the game and the unsaved record with it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Game::Game(platform::Services services) : m_services(services), m_draw(services.clock, services.random) {}

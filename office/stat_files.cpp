@@ -6,8 +6,11 @@ void runFileAction(platform::CommonDialog& dialog, FileAction action, platform::
 {
     dialog.setFilter(QString::fromLatin1(statFileFilter));
     if (action == FileAction::Save) {
-        if (const std::optional<QString> path = dialog.showSave())
-            platform::writeFile(*path, platform::toFileBytes(field.text()) + "\r\n");
+        if (const std::optional<QString> path = dialog.showSave()) {
+            const QByteArray bytes = platform::toFileBytes(field.text()) + "\r\n";
+            if (bytes.size() <= largestStatFile)
+                platform::writeFile(*path, bytes);
+        }
         return;
     }
     if (const std::optional<QString> path = dialog.showOpen())

@@ -1,6 +1,6 @@
 // Stat files: the exact bytes a save writes, a load taking the whole file unchanged,
-// every failure ending silently with the record as it was, and a failed save never
-// costing the player the file he had.
+// every failure ending silently with the record as it was, a failed save never costing
+// the player the file he had, and pipes, sockets and devices never waited on nor replaced.
 #include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/office_form.h"
@@ -10,13 +10,63 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
+
+const QString bothFilters = QStringLiteral("Text Files (*.txt*);;HTML Files (*.htm*)");
+
+// What a case puts where the player points the dialog, in place of a stat file.
+enum class Special { Pipe, PipeWithWriter, PipeWithNoName, LinkToPipe, Socket, Folder, Device };
+
+// What the player's save meets in a folder he may not write to.
+enum class InLockedFolder { FileHeMayWrite, NewName, Pipe };
+
+// The file itself, or what its links lead to: type, identity and device numbers.
+struct Node {
+    mode_t mode = 0;
+    ino_t inode = 0;
+    dev_t device = 0;
+    bool operator==(const Node&) const = default;
+};
+
+Node nodeOf(const QString& path, bool followLinks)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLinks ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
+        return {};
+    return {st.st_mode, st.st_ino, st.st_rdev};
+}
+
+// Whatever waits unread in a pipe, taken without waiting.
+QByteArray unread(int fd)
+{
+    char buffer[64];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
+}
+
+// The file-creation mask that a new stat file's permissions obey, put back as it was at once.
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 
 QByteArray bytesOf(const QString& path)
 {
@@ -52,10 +102,16 @@ private slots:
     void loadsTakeTheWholeFile_data();
     void loadsTakeTheWholeFile();
     void everyByteComesBackUnchanged();
+    void whatASaveWritesLoadsBack_data();
+    void whatASaveWritesLoadsBack();
     void aLoadedValueCountsOn();
     void failuresLeaveTheRecordAsItWas_data();
     void failuresLeaveTheRecordAsItWas();
     void failedSaveKeepsTheOldFile();
+    void onlyRegularFilesAreReadOrWritten_data();
+    void onlyRegularFilesAreReadOrWritten();
+    void savesIntoAFolderThePlayerMayNotWriteTo_data();
+    void savesIntoAFolderThePlayerMayNotWriteTo();
     void eachDialogRemembersItsOwnName();
 
 private:
@@ -89,15 +145,16 @@ void TestStatFiles::savesWriteTheTextAndALineEnd_data()
 void TestStatFiles::savesWriteTheTextAndALineEnd()
 {
     // A save writes its field's text as it stands and CR LF, through a save dialog
-    // offering the two filters; it changes no field.
+    // offering the two filters, into a new file of ordinary permissions; it changes no field.
     QFETCH(QString, button);
     QFETCH(QByteArray, bytes);
     t->files.answers << path("value.txt");
     click(button);
     QCOMPARE(bytesOf(path("value.txt")), bytes);
+    QCOMPARE(nodeOf(path("value.txt"), false).mode, S_IFREG | (0666 & ~currentUmask()));
     QCOMPARE(t->files.requests.size(), 1);
     QCOMPARE(t->files.requests[0].mode, platform::FileRequest::Mode::Save);
-    QCOMPARE(t->files.requests[0].filter, QStringLiteral("Text Files (*.txt*);;HTML Files (*.htm*)"));
+    QCOMPARE(t->files.requests[0].filter, bothFilters);
     QCOMPARE(inOffice().intCap.text(), QStringLiteral("100"));
 }
 
@@ -154,13 +211,14 @@ void TestStatFiles::loadsTakeTheWholeFile_data()
                                                << "intCap" << QByteArray("one\r\ntwo\n\r\n");
     QTest::newRow("an empty file empties the field") << "Command9"
                                                      << "longCap" << QByteArray();
-    QTest::newRow("1 MiB exactly still loads") << "Command10"
-                                               << "intCap4" << QByteArray(largestStatFile, '7');
+    QTest::newRow("a file at the limit still loads") << "Command10"
+                                                     << "intCap4" << QByteArray(largestStatFile, '7');
 }
 
 void TestStatFiles::loadsTakeTheWholeFile()
 {
-    // A load puts every byte of the file into its field, line ends included.
+    // A load, through an open dialog offering the two filters, puts every byte of the file
+    // into its field, line ends included.
     QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(QByteArray, bytes);
@@ -168,6 +226,7 @@ void TestStatFiles::loadsTakeTheWholeFile()
     t->files.answers << path("value.txt");
     click(button);
     QCOMPARE(t->files.requests.last().mode, platform::FileRequest::Mode::Open);
+    QCOMPARE(t->files.requests.last().filter, bothFilters);
     QCOMPARE(inOffice().control<platform::TextBox>(field.toLatin1().constData()).text(), QString::fromLatin1(bytes));
 }
 
@@ -182,6 +241,33 @@ void TestStatFiles::everyByteComesBackUnchanged()
     click("Command8");
     click("Command4");
     QCOMPARE(bytesOf(path("again.txt")), all + "\r\n");
+}
+
+void TestStatFiles::whatASaveWritesLoadsBack_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a 1 MiB value saves with its CR LF and loads back") << (1 << 20) << true;
+    QTest::newRow("a value whose file just fits the limit") << int(largestStatFile - 2) << true;
+    QTest::newRow("a value one byte longer: not saved, the old file kept") << int(largestStatFile - 1) << false;
+}
+
+void TestStatFiles::whatASaveWritesLoadsBack()
+{
+    // Every file a save writes loads back whole; a save that could not be loaded back is not
+    // made, and the old file stays.
+    QFETCH(int, size);
+    QFETCH(bool, saved);
+    const QByteArray value(size, '7');
+    writeBytes(path("value.txt"), value);
+    writeBytes(path("saved.txt"), "OLD\r\n");
+    t->files.answers << path("value.txt") << path("saved.txt") << path("saved.txt");
+    click("Command10");
+    click("Command6");
+    const QByteArray expected = saved ? value + "\r\n" : QByteArray("OLD\r\n");
+    QVERIFY(bytesOf(path("saved.txt")) == expected);
+    click("Command10");
+    QVERIFY(inOffice().intCap4.text() == QString::fromLatin1(expected));
 }
 
 void TestStatFiles::aLoadedValueCountsOn()
@@ -204,7 +290,7 @@ void TestStatFiles::failuresLeaveTheRecordAsItWas_data()
     QTest::newRow("cancelled") << QString();
     QTest::newRow("missing file") << "missing.txt";
     QTest::newRow("unreadable: a folder") << "folder";
-    QTest::newRow("over 1 MiB") << "huge.txt";
+    QTest::newRow("over the limit") << "huge.txt";
 }
 
 void TestStatFiles::failuresLeaveTheRecordAsItWas()
@@ -226,8 +312,9 @@ void TestStatFiles::failuresLeaveTheRecordAsItWas()
 
 void TestStatFiles::failedSaveKeepsTheOldFile()
 {
-    // A save whose writing fails part-way (here: a file-size limit, which binds root too)
-    // leaves the old file byte for byte and no stray file beside it; so does a cancel.
+    // A save whose writing fails part-way (here: a file-size limit, which binds root too,
+    // and whose signal the game ignores rather than die of it) leaves the old file byte for
+    // byte and no stray file beside it; so does a cancel.
     const QByteArray old("OLD RANK 42\r\n");
     writeBytes(path("rank.txt"), old);
     inOffice().intCap.setText(QStringLiteral("a rank text longer than the limit"));
@@ -237,16 +324,153 @@ void TestStatFiles::failedSaveKeepsTheOldFile()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 8;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     click("Command4");
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, previous);
 
     QCOMPARE(bytesOf(path("rank.txt")), old);
     click("Command4");
     QCOMPARE(bytesOf(path("rank.txt")), old);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"rank.txt"});
+}
+
+void TestStatFiles::onlyRegularFilesAreReadOrWritten_data()
+{
+    QTest::addColumn<Special>("special");
+    QTest::addColumn<FileAction>("action");
+    const std::pair<const char*, Special> specials[] = {
+        {"a named pipe nobody writes", Special::Pipe},
+        {"a named pipe whose writer keeps it open", Special::PipeWithWriter},
+        {"a pipe with no name, like standard input", Special::PipeWithNoName},
+        {"a link to a named pipe", Special::LinkToPipe},
+        {"a socket", Special::Socket},
+        {"a folder", Special::Folder},
+        {"a device like /dev/null (as root)", Special::Device},
+    };
+    for (const auto& [name, special] : specials) {
+        QTest::addRow("load: %s", name) << special << FileAction::Load;
+        QTest::addRow("save: %s", name) << special << FileAction::Save;
+    }
+}
+
+void TestStatFiles::onlyRegularFilesAreReadOrWritten()
+{
+    // A load or save of anything but a regular file ends at once and silently: the record
+    // as it was, and the path as it was, neither replaced nor read from nor written into.
+    // An action that blocks fails its row when QtTest's time limit for a test function ends.
+    QFETCH(Special, special);
+    QFETCH(FileAction, action);
+    QString picked = path("special");
+    std::vector<int> held;  // descriptors the case keeps open while the game acts
+    const auto closeHeld = qScopeGuard([&] {
+        for (int fd : held)
+            ::close(fd);
+    });
+    int reader = -1, writer = -1;  // a pipe's ends, where "98" CR LF waits unread
+    const QByteArray name = QFile::encodeName(picked);
+    switch (special) {
+    case Special::Pipe:
+        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        break;
+    case Special::PipeWithWriter:
+        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        reader = writer = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        held.push_back(reader);
+        break;
+    case Special::PipeWithNoName: {
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+        held.assign(ends, ends + 2);
+        reader = ends[0];
+        writer = ends[1];
+        picked = QStringLiteral("/dev/fd/%1").arg(reader);
+        break;
+    }
+    case Special::LinkToPipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0666), 0);
+        QVERIFY(QFile::link(path("pipe"), picked));
+        break;
+    case Special::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        held.push_back(fd);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        break;
+    }
+    case Special::Folder:
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("special")));
+        break;
+    case Special::Device:
+        // A node of our own, never the real /dev: a fault here can harm nothing else.
+        if (::geteuid() != 0 || ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node takes root");
+        break;
+    }
+    if (writer >= 0)
+        QCOMPARE(::write(writer, "98\r\n", 4), ssize_t(4));
+    const Node itself = nodeOf(picked, false);
+    const Node target = nodeOf(picked, true);
+    const QStringList entries = QDir(folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+    t->files.answers << picked;
+    click(action == FileAction::Load ? "Command8" : "Command4");
+
+    QCOMPARE(inOffice().intCap.text(), QStringLiteral("100"));
+    QVERIFY(t->messageBox.shown.isEmpty());
+    QVERIFY(nodeOf(picked, false) == itself);
+    QVERIFY(nodeOf(picked, true) == target);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), entries);
+    if (reader >= 0)
+        QCOMPARE(unread(reader), QByteArray("98\r\n"));
+}
+
+void TestStatFiles::savesIntoAFolderThePlayerMayNotWriteTo_data()
+{
+    QTest::addColumn<InLockedFolder>("there");
+    QTest::newRow("a file he may write is written in place") << InLockedFolder::FileHeMayWrite;
+    QTest::newRow("a new name cannot be made there") << InLockedFolder::NewName;
+    QTest::newRow("a pipe there is neither waited on nor replaced") << InLockedFolder::Pipe;
+}
+
+void TestStatFiles::savesIntoAFolderThePlayerMayNotWriteTo()
+{
+    // In a folder the player may not write to, a save over a file he may write still
+    // happens, in place; nothing new appears there, and nothing else is written into.
+    QFETCH(InLockedFolder, there);
+    QDir locked(folder->filePath(QStringLiteral("locked")));
+    QVERIFY(locked.mkpath(QStringLiteral(".")));
+    const QString target = locked.filePath(QStringLiteral("rank.txt"));
+    if (there == InLockedFolder::FileHeMayWrite)
+        writeBytes(target, "OLD RANK 42\r\n");
+    if (there == InLockedFolder::Pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+    const QByteArray lockedName = QFile::encodeName(locked.path());
+    QCOMPARE(::chmod(lockedName.constData(), 0555), 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(lockedName.constData(), 0755); });
+    if (::access(lockedName.constData(), W_OK) == 0)
+        QSKIP("a folder's mode does not bind root; the run as nobody covers this case");
+
+    t->files.answers << target;
+    click("Command4");
+    const QStringList entries = locked.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    switch (there) {
+    case InLockedFolder::FileHeMayWrite:
+        QCOMPARE(bytesOf(target), QByteArray("100\r\n"));
+        QCOMPARE(entries, QStringList{"rank.txt"});
+        break;
+    case InLockedFolder::NewName:
+        QCOMPARE(entries, QStringList());
+        break;
+    case InLockedFolder::Pipe:
+        QVERIFY(S_ISFIFO(nodeOf(target, false).mode));
+        QCOMPARE(entries, QStringList{"rank.txt"});
+        break;
+    }
 }
 
 void TestStatFiles::eachDialogRemembersItsOwnName()
