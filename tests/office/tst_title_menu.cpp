@@ -21,6 +21,8 @@ private slots:
     void trainerModeClickOpensNothing();
     void managerModeLeadsToRosterByMouseOrKey_data();
     void managerModeLeadsToRosterByMouseOrKey();
+    void eachAboutButtonOpensAbout_data();
+    void eachAboutButtonOpensAbout();
     void aboutIsOneFormBesideTheMenu();
     void closingWindows();
 
@@ -106,6 +108,22 @@ void TestTitleMenu::managerModeLeadsToRosterByMouseOrKey()
     QTRY_VERIFY(t->game.form2().isVisible());
     QVERIFY(!menu().isVisible());
     QCOMPARE(shownLabels().contains("Label2"), !byKey);
+}
+
+void TestTitleMenu::eachAboutButtonOpensAbout_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("left-hand About") << "Command3";
+    QTest::newRow("right-hand About") << "Command4";
+}
+
+void TestTitleMenu::eachAboutButtonOpensAbout()
+{
+    // Either "About", the first thing pressed in a game, shows the About form beside the menu.
+    QFETCH(QString, button);
+    player::clickAt(menu().control<platform::CommandButton>(button));
+    QVERIFY(t->game.form5().isVisible());
+    QVERIFY(menu().isVisible());
 }
 
 void TestTitleMenu::aboutIsOneFormBesideTheMenu()
