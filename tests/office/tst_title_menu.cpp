@@ -21,6 +21,7 @@ private slots:
     void trainerModeClickOpensNothing();
     void managerModeLeadsToRosterByMouseOrKey_data();
     void managerModeLeadsToRosterByMouseOrKey();
+    void managerModeShowsTheRosterBeforeHidingTheMenu();
     void eachAboutButtonOpensAbout_data();
     void eachAboutButtonOpensAbout();
     void aboutIsOneFormBesideTheMenu();
@@ -108,6 +109,14 @@ void TestTitleMenu::managerModeLeadsToRosterByMouseOrKey()
     QTRY_VERIFY(t->game.form2().isVisible());
     QVERIFY(!menu().isVisible());
     QCOMPARE(shownLabels().contains("Label2"), !byKey);
+}
+
+void TestTitleMenu::managerModeShowsTheRosterBeforeHidingTheMenu()
+{
+    // "Manager Mode" hides the title menu only once the roster form is up, so some window always is.
+    FormMoves moves{&menu(), &roster()};
+    player::clickAt(menu().Command1);
+    QCOMPARE(moves.seen, (QStringList{"Form2 shown", "Form1 hidden"}));
 }
 
 void TestTitleMenu::eachAboutButtonOpensAbout_data()
