@@ -16,13 +16,13 @@ using platform::Form;
 namespace {
 
 // Two of these open at the same place, one wholly over the other.
-const platform::FormSpec spec{"Test form",
-                              300,
-                              300,
-                              3000,
-                              1500,
-                              platform::FormColours::Black,
-                              {{"Here", Button, "Here", 0, 0, 3000, 1500, Shown, 0}}};
+const platform::FormSpec layout{"Test form",
+                                300,
+                                300,
+                                3000,
+                                1500,
+                                platform::FormColours::Black,
+                                {{"Here", Button, "Here", 0, 0, 3000, 1500, Shown, 0}}};
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void TestFormFront::shownAgainComesOutOnTop()
 {
     // A form shown again while another covers it takes the player's next click there.
     ScriptedFilePicker picker;
-    Form again(spec, picker);
-    Form since(spec, picker);
+    Form again(layout, picker);
+    Form since(layout, picker);
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     since.show();
