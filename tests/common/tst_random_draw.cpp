@@ -11,6 +11,18 @@
 
 namespace {
 
+// Logs the calls in the order they come, so a test sees which value a reseed governs.
+class CallLog final : public platform::RandomSource {
+public:
+    void reseed(float seed) override { calls << QStringLiteral("reseed %1").arg(seed); }
+    float next() override
+    {
+        calls << QStringLiteral("next");
+        return 0.0f;
+    }
+    QStringList calls;
+};
+
 class SteppingClock final : public platform::Clock {
 public:
     double secondsSinceMidnight() override { return seconds; }
@@ -44,6 +56,7 @@ class TestRandomDraw : public QObject {
     Q_OBJECT
 private slots:
     void reseedsFromTheClockBeforeEachDraw();
+    void reseedsBeforeTakingTheValue();
     void mapsTheUnitIntervalOntoOneToN_data();
     void mapsTheUnitIntervalOntoOneToN();
     void uniformAcrossADayOfClockReadings();
@@ -62,6 +75,19 @@ void TestRandomDraw::reseedsFromTheClockBeforeEachDraw()
     random.drawNext(8, 8);
     QCOMPARE(draw(8), 8.0f);
     QCOMPARE(random.seeds, (QList<float>{45296.789f, 45297.125f}));
+}
+
+void TestRandomDraw::reseedsBeforeTakingTheValue()
+{
+    // Every draw, a run's first too, takes its value from the seed of its own clock reading.
+    FixedClock clock;
+    CallLog random;
+    common::RandomDraw draw(clock, random);
+    clock.seconds = 100.5;
+    draw(6);
+    clock.seconds = 200.25;
+    draw(6);
+    QCOMPARE(random.calls, (QStringList{"reseed 100.5", "next", "reseed 200.25", "next"}));
 }
 
 void TestRandomDraw::mapsTheUnitIntervalOntoOneToN_data()

@@ -9,9 +9,34 @@
 #include "office/roster_form.h"
 #include "office/title_menu.h"
 
+#include <QEvent>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+
+// The program's own showing and hiding of the watched forms, in the order it did them:
+// "Form2 shown", "Form1 hidden". A button that moves on must show the next form first.
+class FormMoves final : public QObject {
+public:
+    explicit FormMoves(std::initializer_list<QWidget*> forms)
+    {
+        for (QWidget* form : forms)
+            form->installEventFilter(this);
+    }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (!event->spontaneous() && (type == QEvent::Show || type == QEvent::Hide))
+            seen << QStringLiteral("%1 %2").arg(QLatin1String(watched->metaObject()->className()),
+                                                QLatin1String(type == QEvent::Show ? "shown" : "hidden"));
+        return false;
+    }
+};
 
 // Where a case begins, in the order of play.
 enum class Stage { TitleMenu, Roster, Office, FightNight };

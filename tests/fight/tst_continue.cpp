@@ -23,6 +23,7 @@ public:
 private slots:
     void returnsToTheOffice_data();
     void returnsToTheOffice();
+    void showsTheOfficeBeforeHidingTheFight();
     void nextBoutStartsAfresh();
     void unrefreshedResultStaysArmed_data();
     void unrefreshedResultStaysArmed();
@@ -107,6 +108,15 @@ void TestContinue::returnsToTheOffice()
     const bool won = armed == QLatin1String("Command16");
     QCOMPARE(office().longCap.text(), QLatin1String(won ? "1" : "0"));
     QCOMPARE(office().longCap2.text(), QLatin1String(won ? "0" : "1"));
+}
+
+void TestContinue::showsTheOfficeBeforeHidingTheFight()
+{
+    // "Continue" hides the fight form only once the office is up, so some window always is.
+    fightTo(Ending::KnockoutByYou);
+    FormMoves moves{&fight(), &office()};
+    pressContinue();
+    QCOMPARE(moves.seen, (QStringList{"Form3 shown", "Form7 hidden"}));
 }
 
 void TestContinue::nextBoutStartsAfresh()

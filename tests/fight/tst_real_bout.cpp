@@ -1,30 +1,9 @@
 // One whole bout in a real X server: every click is a real pointer event sent to the
 // screen by xdotool, so the window system and the stacking decide what it presses.
 #include "bout.h"
+#include "doubles/screen.h"
 
-#include <QCursor>
-#include <QProcess>
 #include <QTest>
-
-namespace {
-
-// Moves the real pointer to the control's centre on the screen and clicks there.
-bool clickOnScreen(const QWidget& control)
-{
-    const QPoint spot = control.mapToGlobal(control.rect().center());
-    const auto moveTo = [](QPoint point) {
-        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-                           QString::number(point.y())};
-    };
-    QStringList steps;
-    // A synced move waits for the pointer to move, so it leaves the spot first.
-    if (QCursor::pos() == spot)
-        steps << moveTo(spot + QPoint(1, 0));
-    steps << moveTo(spot) << QStringLiteral("click") << QStringLiteral("1");
-    return QProcess::execute(QStringLiteral("xdotool"), steps) == 0;
-}
-
-}  // namespace
 
 class TestRealBout : public QObject {
     Q_OBJECT
@@ -40,14 +19,14 @@ void TestRealBout::wholeBoutThroughRealClicks()
     Game& game = t.game;
     game.start();
     QVERIFY(QTest::qWaitForWindowExposed(&game.form1()));
-    QVERIFY(clickOnScreen(game.form1().Command1));
+    QVERIFY(screen::clickAt(game.form1().Command1));
     QTRY_VERIFY(game.form2().isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&game.form2()));
-    QVERIFY(clickOnScreen(game.form2().Command1));
+    QVERIFY(screen::clickAt(game.form2().Command1));
     QTRY_VERIFY(game.form3().isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&game.form3()));
     Form3& office = game.form3();
-    QVERIFY(clickOnScreen(office.Command11));
+    QVERIFY(screen::clickAt(office.Command11));
     QTRY_VERIFY(game.form7().isVisible());
     Form7& fight = game.form7();
     QVERIFY(QTest::qWaitForWindowExposed(&fight));
@@ -57,13 +36,13 @@ void TestRealBout::wholeBoutThroughRealClicks()
     const int draws[13] = {0, 10, 5, 3, 9, 2, 12, 7, 1, 6, 4, 9, 5};
     for (int round = 1; round <= 12; ++round) {
         t.random.drawNext(draws[round], bout::drawSize[round]);
-        QVERIFY(clickOnScreen(fight.Command12));
+        QVERIFY(screen::clickAt(fight.Command12));
         QTRY_VERIFY(!bout::roundButton(fight, round).isVisible());
     }
     QTRY_VERIFY(fight.Command14.isEnabled());
 
     t.random.drawNext(4, 8);
-    QVERIFY(clickOnScreen(fight.Command14));
+    QVERIFY(screen::clickAt(fight.Command14));
     QTRY_VERIFY(fight.Command15.isVisible());
     const QStringList you{"10", "9", "10", "9", "9", "9", "10", "10", "9", "9", "9", "10"};
     for (int round = 1; round <= 12; ++round) {
@@ -75,14 +54,14 @@ void TestRealBout::wholeBoutThroughRealClicks()
     QCOMPARE(t.messageBox.shown.last(),
              QStringLiteral("Emil rules for you, Rolf rules for you, Anselm rules for him."));
 
-    QVERIFY(clickOnScreen(fight.Command13));
+    QVERIFY(screen::clickAt(fight.Command13));
     QTRY_VERIFY(office.isVisible() && !fight.isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&office));
     QCOMPARE(t.messageBox.shown.size(), 3);
     for (const QStringList& box : bout::scorecard(fight))
         QVERIFY(box.isEmpty());
 
-    QVERIFY(clickOnScreen(office.Command16));
+    QVERIFY(screen::clickAt(office.Command16));
     QTRY_COMPARE(office.longCap.text(), QStringLiteral("1"));
     QVERIFY(!office.Command16.isEnabled());
     QCOMPARE(office.longCap2.text(), QStringLiteral("0"));

@@ -1,11 +1,14 @@
 // The office: the career record's start values, the refresh buttons counting a result
-// once, "Schedule Match" re-arming training, and "Quit".
+// once, "Schedule Match" re-arming training, each way out and back showing the next form
+// before hiding its own, and "Quit".
 #include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "doubles/program_end.h"
+#include "office/appearances_form.h"
 #include "office/office_form.h"
 #include "office/roster_form.h"
 #include "office/title_menu.h"
+#include "office/training_form.h"
 
 #include <QTest>
 
@@ -19,6 +22,8 @@ private slots:
     void refreshCountsOneResultPerArming_data();
     void refreshCountsOneResultPerArming();
     void scheduleMatchRearmsTraining();
+    void eachWayOnShowsTheNextFormFirst_data();
+    void eachWayOnShowsTheNextFormFirst();
     void quitEndsTheProgramAtOnce_data();
     void quitEndsTheProgramAtOnce();
 };
@@ -81,6 +86,37 @@ void TestOfficeForm::scheduleMatchRearmsTraining()
     player::clickAt(office().Command11);
     QVERIFY(office().Command1.isEnabled());
     QVERIFY(!office().isVisible());
+}
+
+void TestOfficeForm::eachWayOnShowsTheNextFormFirst_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("Train Boxer, then Done")
+        << QStringList{"Command1", "Command1"}
+        << QStringList{"Form4 shown", "Form3 hidden", "Form3 shown", "Form4 hidden"};
+    QTest::newRow("Personal Appearance, then Continue")
+        << QStringList{"Command3", "Command1"}
+        << QStringList{"Form6 shown", "Form3 hidden", "Form3 shown", "Form6 hidden"};
+    QTest::newRow("Schedule Match") << QStringList{"Command11"} << QStringList{"Form7 shown", "Form3 hidden"};
+}
+
+void TestOfficeForm::eachWayOnShowsTheNextFormFirst()
+{
+    // Every button that leaves a form for the next hides its own only once the next is up,
+    // so some window always is.
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, moves);
+    FormMoves forms{&office(), &t->game.form4(), &t->game.form6(), &fight()};
+    for (const QString& button : presses) {
+        platform::Form* up = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                up = qobject_cast<platform::Form*>(window);
+        QVERIFY(up);
+        player::clickAt(up->control<platform::CommandButton>(button));
+    }
+    QCOMPARE(forms.seen, moves);
 }
 
 void TestOfficeForm::quitEndsTheProgramAtOnce_data()

@@ -17,6 +17,8 @@ private slots:
     void choosingANameLeavesTheBoxAlone();
     void continueLeadsToOfficeWithoutTheName_data();
     void continueLeadsToOfficeWithoutTheName();
+    void showsTheOfficeBeforeHidingTheRoster_data();
+    void showsTheOfficeBeforeHidingTheRoster();
     void nameBoxTakesOnlyWhatAFileCanHold();
 };
 
@@ -63,6 +65,22 @@ void TestRosterForm::continueLeadsToOfficeWithoutTheName()
     QVERIFY(t->game.form3().isVisible());
     QVERIFY(!roster().isVisible());
     QCOMPARE(t->game.form3().txtNotepad.text(), QString());
+}
+
+void TestRosterForm::showsTheOfficeBeforeHidingTheRoster_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Continue") << "Command1";
+    QTest::newRow("Save Boxer, its dialog cancelled") << "cmdSave";
+}
+
+void TestRosterForm::showsTheOfficeBeforeHidingTheRoster()
+{
+    // Either way on hides the roster form only once the office is up, so some window always is.
+    QFETCH(QString, button);
+    FormMoves moves{&roster(), &office()};
+    player::clickAt(roster().control<platform::CommandButton>(button));
+    QCOMPARE(moves.seen, (QStringList{"Form3 shown", "Form2 hidden"}));
 }
 
 void TestRosterForm::nameBoxTakesOnlyWhatAFileCanHold()

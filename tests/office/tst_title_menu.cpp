@@ -21,6 +21,9 @@ private slots:
     void trainerModeClickOpensNothing();
     void managerModeLeadsToRosterByMouseOrKey_data();
     void managerModeLeadsToRosterByMouseOrKey();
+    void managerModeShowsTheRosterBeforeHidingTheMenu();
+    void eachAboutButtonOpensAbout_data();
+    void eachAboutButtonOpensAbout();
     void aboutIsOneFormBesideTheMenu();
     void closingWindows();
 
@@ -106,6 +109,30 @@ void TestTitleMenu::managerModeLeadsToRosterByMouseOrKey()
     QTRY_VERIFY(t->game.form2().isVisible());
     QVERIFY(!menu().isVisible());
     QCOMPARE(shownLabels().contains("Label2"), !byKey);
+}
+
+void TestTitleMenu::managerModeShowsTheRosterBeforeHidingTheMenu()
+{
+    // "Manager Mode" hides the title menu only once the roster form is up, so some window always is.
+    FormMoves moves{&menu(), &roster()};
+    player::clickAt(menu().Command1);
+    QCOMPARE(moves.seen, (QStringList{"Form2 shown", "Form1 hidden"}));
+}
+
+void TestTitleMenu::eachAboutButtonOpensAbout_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("left-hand About") << "Command3";
+    QTest::newRow("right-hand About") << "Command4";
+}
+
+void TestTitleMenu::eachAboutButtonOpensAbout()
+{
+    // Either "About", the first thing pressed in a game, shows the About form beside the menu.
+    QFETCH(QString, button);
+    player::clickAt(menu().control<platform::CommandButton>(button));
+    QVERIFY(t->game.form5().isVisible());
+    QVERIFY(menu().isVisible());
 }
 
 void TestTitleMenu::aboutIsOneFormBesideTheMenu()

@@ -53,6 +53,7 @@ private slots:
     void textBoxKeepsEveryCharacter();
     void listRemovesOnlyWhatItHolds();
     void comboKeepsTypedTextOutOfItsEntries();
+    void showingAShownFormBringsItToTheFront();
 
 private:
     template <class T>
@@ -192,6 +193,20 @@ void TestForm::comboKeepsTypedTextOutOfItsEntries()
     combo.addItem(QStringLiteral("Cal Dervin"));
     QCOMPARE(combo.count(), 3);
     QCOMPARE(combo.currentText(), QStringLiteral("Somebody New"));
+}
+
+void TestForm::showingAShownFormBringsItToTheFront()
+{
+    // Shown again while it is up behind another form, a form comes to the front and
+    // takes the keyboard.
+    showForm();
+    form->setObjectName(QStringLiteral("shownAgain"));
+    Form other(spec, picker);
+    other.setObjectName(QStringLiteral("shownSince"));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->show();
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
 }
 
 int main(int argc, char* argv[])
