@@ -23,3 +23,5 @@ build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
 # What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries.
 package_packages=(dpkg-dev file)
+# What the fuzz target takes besides: clang and its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
