@@ -4,8 +4,11 @@
 
 #include "assets/pictures.h"
 #include "common/number_text.h"
+#include "common/record.h"
 #include "common/roster.h"
 #include "office/office_form.h"
+
+#include <cmath>
 
 namespace {
 
@@ -194,8 +197,12 @@ void Form7::knockOut(const fight::Round& round, Side winner, bool lowersRank)
 
 void Form7::lowerRank()
 {
+    // Always a whole number: 5 below the rank rounded down, or below the start rank when
+    // the box holds no number. Beyond 2^53 every double is whole, and the 5 may round away.
     platform::TextBox& rank = game.form3().intCap;
-    rank.setText(common::addToNumberText(rank.text(), -5));
+    const QString startRank = QString::fromLatin1(common::record::rank.initial);
+    const double base = std::floor(common::readNumber(rank.text()).value_or(*common::readNumber(startRank)));
+    rank.setText(common::writeNumber(base - 5));
 }
 
 void Form7::handBack(Side winner)

@@ -27,3 +27,5 @@ test_packages=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-fil
 package_packages=(dpkg-dev file)
 # What checking the .deb takes besides: Debian's and the software centres' own checkers.
 lint_packages=(lintian appstream appstream-compose)
+# What the fuzz target takes besides: clang and its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)

@@ -18,7 +18,7 @@ bash packaging/lint_package.sh
 pass "Pass 1 of 2 passed: Release build and its package"
 
 # A memory fault, a leak or undefined behaviour in any test fails it.
-pass "Pass 2 of 2: AddressSanitizer and UBSan build, every test"
+pass "Pass 2 of 2: AddressSanitizer and UBSan build, every test, then the number reader fuzzed"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
@@ -28,4 +28,6 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization
 LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=suppressions=$suppressions/ubsan.supp:print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
-pass "Pass 2 of 2 passed: AddressSanitizer and UBSan build"
+# The number reader, fuzzed for a bounded run from its seed texts.
+bash tests/fuzz/run.sh
+pass "Pass 2 of 2 passed: AddressSanitizer and UBSan build, and the fuzzed number reader"

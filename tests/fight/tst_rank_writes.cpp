@@ -1,5 +1,6 @@
-// Rank writes: the draws of rounds 1, 4, 5 and 8 that lower the office's rank by 5
-// from whatever it reads, and every other draw of every round leaving it alone.
+// Rank writes: the draws of rounds 1, 4, 5 and 8 that write the office's rank as the
+// whole number 5 below the rank rounded down, or below the start rank 100 when the rank
+// holds no number, and every other draw of every round leaving it alone.
 #include "bout.h"
 #include "doubles/game_test.h"
 
@@ -38,9 +39,20 @@ void TestRankWrites::lowersTheRankOnItsDraws_data()
     QTest::newRow("round 5, draw 4: rank -3 to -8") << 5 << 4 << QStringLiteral("-3") << QStringLiteral("-8");
     QTest::newRow("round 8, draw 3: loaded rank with its line end")
         << 8 << 3 << QStringLiteral("98\r\n") << QStringLiteral("93");
-    QTest::newRow("round 8, draw 5: a rank that is no number stays")
-        << 8 << 5 << QStringLiteral("champ") << QStringLiteral("champ");
-    QTest::newRow("round 1, draw 10: an empty rank stays") << 1 << 10 << QString() << QString();
+    QTest::newRow("round 1, draw 4: a fraction is rounded down first")
+        << 1 << 4 << QStringLiteral("12.5") << QStringLiteral("7");
+    QTest::newRow("round 4, draw 1: below zero rounded down too")
+        << 4 << 1 << QStringLiteral("-0.5") << QStringLiteral("-6");
+    QTest::newRow("round 5, draw 6: a loaded rank in exponent form")
+        << 5 << 6 << QStringLiteral("1e3\r\n") << QStringLiteral("995");
+    QTest::newRow("round 1, draw 5: beyond plain digits still whole")
+        << 1 << 5 << QStringLiteral("1e300") << QStringLiteral("1e+300");
+    QTest::newRow("round 8, draw 5: a rank that is no number, from the start rank")
+        << 8 << 5 << QStringLiteral("champ\r\n") << QStringLiteral("95");
+    QTest::newRow("round 1, draw 10: an empty rank, from the start rank")
+        << 1 << 10 << QString() << QStringLiteral("95");
+    QTest::newRow("round 4, draw 8: a mebibyte of nines, no number a double holds")
+        << 4 << 8 << QString(1 << 20, u'9') << QStringLiteral("95");
 }
 
 void TestRankWrites::lowersTheRankOnItsDraws()

@@ -8,6 +8,8 @@
 #include "office/title_menu.h"
 #include "office/training_form.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestTraining : public GameTest {
@@ -20,6 +22,8 @@ private slots:
     void trainingChangesRatingByTheDraw();
     void trainingOncePerScheduledMatch();
     void appearancesLowerTheRankEachTime();
+    void appearanceAfterAMebibyteRank_data();
+    void appearanceAfterAMebibyteRank();
     void ticksStayAndChangeNothing();
 };
 
@@ -91,6 +95,38 @@ void TestTraining::appearancesLowerTheRankEachTime()
     }
     QVERIFY(t->random.seeds.isEmpty());
     QCOMPARE(office().intCap4.text(), QStringLiteral("3"));
+}
+
+void TestTraining::appearanceAfterAMebibyteRank_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("after");
+    constexpr int mebibyte = 1 << 20;
+    QTest::newRow("98 after a mebibyte of zeros: 97") << QByteArray(mebibyte - 2, '0') + "98" << QStringLiteral("97");
+    QTest::newRow("a mebibyte of nines, more than a double holds: kept")
+        << QByteArray(mebibyte, '9') << QString(mebibyte, u'9');
+}
+
+void TestTraining::appearanceAfterAMebibyteRank()
+{
+    // A loaded rank of 1 MiB of digits is read like any other rank: the appearance takes
+    // 1 off it, or leaves a text that is no number as it is, and the game goes on.
+    QFETCH(QByteArray, file);
+    QFETCH(QString, after);
+    QTemporaryDir folder;
+    QFile rankFile(folder.filePath(QStringLiteral("rank.txt")));
+    QVERIFY(rankFile.open(QIODevice::WriteOnly));
+    QCOMPARE(rankFile.write(file), file.size());
+    rankFile.close();
+    t->files.answers << rankFile.fileName();
+    player::clickAt(office().Command8);
+    QCOMPARE(office().intCap.text().size(), file.size());
+
+    player::clickAt(office().Command3);
+    QVERIFY(t->game.form6().isVisible());
+    QCOMPARE(office().intCap.text(), after);
+    player::clickAt(t->game.form6().Command1);
+    QVERIFY(office().isVisible());
 }
 
 void TestTraining::ticksStayAndChangeNothing()
