@@ -20,6 +20,10 @@ namespace {
 // Laying out such a load took seconds to most of a minute; this is far below that and
 // still far above what a load and a click take, even with the sanitizers.
 constexpr qint64 answerMs = 2000;
+// What an editor or a list entry may hold of such a load: what a box can show, far less
+// than the megabyte behind it.
+constexpr qsizetype heldAtMost = 128 * 1024;
+
 QByteArray randomBytes(qsizetype size)
 {
     QByteArray bytes(size, '\0');
@@ -141,11 +145,11 @@ void TestLargeLoads::largeLoadIsKeptWholeAndAnswersAtOnce()
 
     const QString text = box(field).text();
     QVERIFY(text == QString::fromLatin1(bytes));
-    QVERIFY(heldByEditor(box(field)).size() <= bytes.size() / 8);
+    QVERIFY(heldByEditor(box(field)).size() <= heldAtMost);
     if (field == QLatin1String("txtNotepad")) {
         QVERIFY(fight().isVisible());
         QVERIFY(fight().List1.itemText(0) == text);
-        QVERIFY(fight().List1.item(0)->text().size() <= bytes.size() / 8);
+        QVERIFY(fight().List1.item(0)->text().size() <= heldAtMost);
     } else {
         QVERIFY(bytesOf(path("saved.txt")) == bytes + "\r\n");
     }
