@@ -79,3 +79,7 @@ awk -v gp="$game_paint" -v gpn="$game_paint_min" -v gpx="$game_paint_max" \
 echo
 echo "Clicks, offscreen, each with the layout and repaint Qt does for it:"
 QT_QPA_PLATFORM=offscreen "$clicks" --benchmark_min_time=0.5
+
+# Large loads: the largest stat file of each shape into each field, a process per case.
+echo
+QT_QPA_PLATFORM=offscreen "$(dirname "$clicks")/big-load"

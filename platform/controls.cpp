@@ -86,16 +86,56 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent)
     setFocusPolicy(editor->focusPolicy());
 }
 
+namespace {
+
+// A box or a list entry shows at most the first 100 lines of its text and the first 1000
+// characters of each. The widest box on the forms holds under 450 characters across even at
+// a pixel each, the two rows of the multi-line one under 450 of the default font's narrowest,
+// and no box has room for 100 lines; so a box looks as it would with the whole text, while
+// laying it out stays cheap however long the text (a line costs the square of its length).
+constexpr qsizetype shownLineLength = 1000;
+constexpr qsizetype shownLines = 100;
+
+// The first count characters; a cut never splits a character made of two halves.
+QStringView startOf(QStringView text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    return text.first(text[count - 1].isHighSurrogate() ? count - 1 : count);
+}
+
+// The lines a multi-line box shows: CR LF, CR and LF each end a line and show as a break.
+QString linesShown(QStringView text)
+{
+    QString shown;
+    qsizetype start = 0;
+    for (qsizetype line = 0; line < shownLines; ++line) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        if (line > 0)
+            shown += u'\n';
+        shown += startOf(text.sliced(start, end - start), shownLineLength);
+        if (end == text.size())
+            break;
+        start = end + (text.sliced(end).startsWith(u"\r\n") ? 2 : 1);
+    }
+    return shown;
+}
+
+}  // namespace
+
 void TextBox::setText(const QString& text)
 {
     m_text = text;
     if (m_line) {
-        m_line->setText(text);
+        const QStringView shown = startOf(text, shownLineLength);
+        m_line->setText(shown.toString());
         m_line->setCursorPosition(0);
+        // Typing into a box that shows only the start of its text would lose the rest.
+        m_line->setReadOnly(shown.size() < text.size());
     } else {
-        QString shown = text;
-        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        m_lines->setPlainText(shown);
+        m_lines->setPlainText(linesShown(text));
     }
 }
 
@@ -120,8 +160,8 @@ constexpr int exactTextRole = Qt::UserRole;
 void ListBox::addItem(const QString& text)
 {
     // An entry shows on one line, its line ends as blanks, so a one-line list shows
-    // the whole of its first entry; the entry itself keeps every character.
-    QString shown = text;
+    // the whole of its first entry (as far as a line can); the entry keeps every character.
+    QString shown = startOf(text, shownLineLength).toString();
     shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
     shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     auto* entry = new QListWidgetItem(shown, this);

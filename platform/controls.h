@@ -42,7 +42,8 @@ public:
 };
 
 // Holds its text exactly as set (any characters, line ends included); the editor
-// inside only shows it, or takes the player's typing when the box is enabled.
+// inside only shows it, or takes the player's typing when the box is enabled. Of a
+// text too long for the box it shows what the box can: the start of its first lines.
 class TextBox : public QWidget {
     Q_OBJECT
 public:
@@ -63,7 +64,8 @@ class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget* parent);
 
-    // Appends an entry; it shows on one line and is given back exactly as added.
+    // Appends an entry; it shows on one line, as much as a line can, and is given back
+    // exactly as added.
     void addItem(const QString& text);
     // Removes the entry at index; a list without that entry is left as it is.
     bool removeItem(int index);
