@@ -76,8 +76,8 @@ private slots:
     void everydayTextsShowWhole();
 
 private:
-    // Each shape of the largest file the game loads, into each field; the click after the
-    // load passes the field's text on: "Schedule Match" for the name, a save for a number.
+    // Each shape of the largest file the game loads and saves back, into each field; the click
+    // after the load passes the field's text on: "Schedule Match" for the name, a save for a number.
     static void largeLoads();
     QString path(const char* name) const { return folder->filePath(QString::fromLatin1(name)); }
     void click(const QString& button)
@@ -112,14 +112,16 @@ void TestLargeLoads::largeLoads()
         {"wins", "Command9", "longCap", "Command5"},     {"losses", "Command12", "longCap2", "Command13"},
         {"rating", "Command10", "intCap4", "Command6"},
     };
+    // The largest value a save still writes: its file, CR LF included, is as large as a load takes.
+    constexpr qint64 largest = largestStatFile - 2;
     const struct {
         const char* name;
         QByteArray bytes;
         int start;
     } shapes[] = {
-        {"one line", QByteArray(largestStatFile, '7'), 400},
-        {"only line ends", QByteArray(largestStatFile, '\n'), 20},
-        {"random bytes", randomBytes(largestStatFile), 400},
+        {"one line", QByteArray(largest, '7'), 400},
+        {"only line ends", QByteArray(largest, '\n'), 20},
+        {"random bytes", randomBytes(largest), 400},
     };
     for (const Field& f : fields)
         for (const auto& shape : shapes)
