@@ -2,6 +2,8 @@
 #pragma once
 
 namespace assets {
+// Each of these two has its double-size version beside it (banner@2x.png, about@2x.png),
+// which a picture control finds by that name on a screen scaled beyond one.
 inline constexpr const char* banner = ":/assets/banner.png";
 inline constexpr const char* aboutPicture = ":/assets/about.png";
 // The window icon's images, the sixteen-colour ones of vadrik.ico exported as PNG.

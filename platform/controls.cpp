@@ -275,17 +275,51 @@ QPixmap readPicture(const QString& resource)
     return QPixmap::fromImage(reader.read());
 }
 
-Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), m_pixmap(readPicture(resource)) {}
+Picture::Picture(QWidget* parent, const QString& resource)
+    : QWidget(parent), m_resource(resource), m_pixmap(readPicture(resource))
+{
+}
+
+const QPixmap& Picture::drawnAt(qreal ratio)
+{
+    if (qFuzzyCompare(ratio, 1.0) || m_pixmap.isNull())
+        return m_pixmap;
+    if (!m_scaled.isNull() && qFuzzyCompare(m_scaled.devicePixelRatio(), ratio))
+        return m_scaled;
+    QPixmap source = m_pixmap;
+    if (ratio > 1.0) {
+        const QFileInfo file(m_resource);
+        QPixmap larger = readPicture(file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.") +
+                                     file.suffix());
+        if (!larger.isNull()) {
+            larger.setDevicePixelRatio(2.0);
+            source = larger;
+        }
+    }
+    if (qFuzzyCompare(source.devicePixelRatio(), ratio)) {
+        m_scaled = source;
+    } else {
+        const QSize size(qRound(m_pixmap.width() * ratio), qRound(m_pixmap.height() * ratio));
+        m_scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    return m_scaled;
+}
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    // Drawn in bands of rows: through a clip that is not one rectangle (a control lying over
-    // the picture makes one), Qt hands a drawing of more than about a hundred rows to its
+    // Drawn in bands of device rows: through a clip that is not one rectangle (a control lying
+    // over the picture makes one), Qt hands a drawing of more than about a hundred rows to its
     // thread pool, and starting those threads takes longer than drawing a picture this size.
+    // The picture is already at the screen's scale, so each band is a plain copy.
     constexpr int band = 32;
+    const QPixmap& picture = drawnAt(devicePixelRatioF());
+    const qreal ratio = picture.devicePixelRatio();
     QPainter painter(this);
-    for (int top = 0; top < m_pixmap.height(); top += band)
-        painter.drawPixmap(QPoint(0, top), m_pixmap, QRect(0, top, m_pixmap.width(), band));
+    for (int top = 0; top < picture.height(); top += band) {
+        const int rows = std::min(band, picture.height() - top);
+        painter.drawPixmap(QPointF(0, top / ratio), picture, QRectF(0, top, picture.width(), rows));
+    }
 }
 
 }  // namespace platform

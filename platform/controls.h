@@ -130,18 +130,26 @@ private:
 QPixmap readPicture(const QString& resource);
 
 // Shows its picture at the picture's own size from the top left, clipped to the control.
+// A screen at twice the scale gets the picture's double-size version ("name@2x.png") where
+// there is one, pixel for pixel; any other scale above one gets that version scaled smoothly,
+// since point sampling would draw some strokes a device pixel wider than others.
 class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& resource);
 
+    // The picture at its own size, one device pixel per pixel.
     const QPixmap& pixmap() const { return m_pixmap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& drawnAt(qreal ratio);
+
+    QString m_resource;
     QPixmap m_pixmap;
+    QPixmap m_scaled;  // the picture for the last ratio other than 1 it was drawn at
 };
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 #include "platform/common_dialog.h"
 #include "platform/controls.h"
 
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -149,6 +151,14 @@ void useStandardLook(QApplication& app)
     app.setPalette(style->standardPalette());
 }
 
+QPoint placeWithin(const QRect& frame, const QRect& area)
+{
+    // The far edges first, so that a window larger than the area ends at its top left.
+    const int x = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
+    const int y = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
+    return {x, y};
+}
+
 QFont defaultFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -249,6 +259,7 @@ void Form::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_shownBefore)
         return;
+    fitOnScreen();
     m_shownBefore = true;
     // The first showing focuses the first control in tab order that can take it.
     const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [this](QWidget* widget) {
@@ -256,6 +267,23 @@ void Form::showEvent(QShowEvent* event)
     });
     if (first != m_tabOrder.end())
         (*first)->setFocus(Qt::TabFocusReason);
+}
+
+void Form::fitOnScreen()
+{
+    // Placed once, at the first showing: later the form stays where it was, or where the
+    // player moved it. A window manager frames a window only once it is up, and frames
+    // every form alike, so a form on screen tells this one's frame.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto framed = std::find_if(windows.begin(), windows.end(), [this](QWidget* window) {
+        return window != this && window->isVisible() && qobject_cast<Form*>(window);
+    });
+    const QMargins frame = (framed != windows.end() ? *framed : this)->windowHandle()->frameMargins();
+    const QRect stored(pos(), size().grownBy(frame));
+    const QPoint place = placeWithin(stored, screen()->availableGeometry());
+    // The window exists by now, and Qt takes a position given to it as that of the inner area.
+    if (place != stored.topLeft())
+        setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));
 }
 
 }  // namespace platform

@@ -20,6 +20,10 @@ void useStandardLook(QApplication& app);
 // The forms' default font: "MS Sans Serif", falling back to the system's sans.
 QFont defaultFont();
 
+// Where a window whose frame is `frame` goes to lie within `area`: where it is if it fits,
+// else moved just enough; one larger than the area keeps its top left corner inside it.
+QPoint placeWithin(const QRect& frame, const QRect& area);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +51,7 @@ protected:
 private:
     void build(const std::vector<ControlSpec>& rows, FilePicker& picker);
     void stack(const std::vector<ControlSpec>& rows);
+    void fitOnScreen();
 
     std::vector<QWidget*> m_tabOrder;
     bool m_shownBefore = false;
