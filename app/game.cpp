@@ -14,6 +14,16 @@
 #include <QApplication>
 #include <QIcon>
 
+void prepareApplication()
+{
+    // The forms draw their own look. Unaware of the desktop, Qt loads no platform theme that
+    // the desktop would name (GNOME's costs start-up time and memory, and brings its palette,
+    // dark or not). A theme the player names in QT_QPA_PLATFORMTHEME is still loaded, for
+    // what it offers besides, such as its file dialogs; the forms keep the style and palette
+    // that setUpApplication gives them.
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));

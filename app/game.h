@@ -10,6 +10,10 @@
 
 class QApplication;
 
+// Settles what must be settled before the application object exists: the look owes nothing
+// to the desktop. The game and its tests call it first.
+void prepareApplication();
+
 // Names the program, gives it its icon and its look; the game and its tests share it.
 void setUpApplication(QApplication& app);
 

@@ -72,10 +72,11 @@ struct TestGame {
     Game game{{messageBox, files, clock, random}};
 };
 
-// A test's main: the application set up as the game sets it up.
+// A test's main: the application made and set up as the game makes it.
 #define VADRIK_TEST_MAIN(TestClass)             \
     int main(int argc, char* argv[])            \
     {                                           \
+        prepareApplication();                   \
         QApplication app(argc, argv);           \
         setUpApplication(app);                  \
         TestClass test;                         \
