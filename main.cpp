@@ -3,10 +3,12 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+// The program reads no command line.
+int main()
 {
     prepareApplication();
-    QApplication app(argc, argv);
+    QtCommandLine commandLine;
+    QApplication app(commandLine.argc, commandLine.argv);
     setUpApplication(app);
     platform::SystemServices system;
     Game game(system.services());

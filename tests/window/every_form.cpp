@@ -24,8 +24,8 @@ int main(int argc, char* argv[])
     }
     const QDir shots(QString::fromLocal8Bit(argv[1]));
     prepareApplication();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QtCommandLine commandLine;
+    QApplication app(commandLine.argc, commandLine.argv);
     setUpApplication(app);
     TestGame t;
     Game& game = t.game;
