@@ -28,6 +28,11 @@ void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));
     QApplication::setApplicationVersion(QStringLiteral(VADRIK_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("The Vadrik Gold team"));
+    QApplication::setOrganizationDomain(QStringLiteral("vadrikgold.com"));
+    // Ties the window to its launcher and icon: Wayland's app id, and the X window's
+    // class ("VadrikGold", from the name above) is the launcher's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vadrikgold.VadrikGold"));
     QIcon icon;
     for (const char* image : assets::iconImages)
         icon.addPixmap(platform::readPicture(QString::fromLatin1(image)));
