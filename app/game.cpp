@@ -22,6 +22,11 @@ void prepareApplication()
     // what it offers besides, such as its file dialogs; the forms keep the style and palette
     // that setUpApplication gives them.
     QGuiApplication::setDesktopSettingsAware(false);
+    // Only under X can a window open at the place it asks for; Wayland leaves that to the
+    // compositor. Where the player has chosen no platform and an X server is named (Xwayland
+    // on a Wayland desktop), use it, and Wayland only should it be unreachable.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void setUpApplication(QApplication& app)

@@ -14,7 +14,7 @@ class QApplication;
 // from a QtCommandLine, then setUpApplication() on it.
 
 // Settles what must be settled before the application object exists: the look owes nothing
-// to the desktop.
+// to the desktop, and an X server, where there is one, is preferred to Wayland.
 void prepareApplication();
 
 // The command line Qt is handed: the program's name alone, so that none of Qt's own options

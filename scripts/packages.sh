@@ -19,7 +19,9 @@ need_packages() {
 
 # What building the game takes.
 build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
-# What the tests take besides: a real X server and the tools that look at its windows.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
+# What the tests take besides: a real X server and the tools that look at its windows, a
+# Wayland compositor and Qt's plugin for it, and GNOME's platform theme for Qt.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
+    weston qt6-wayland qt6-gtk-platformtheme)
 # What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries.
 package_packages=(dpkg-dev file)
