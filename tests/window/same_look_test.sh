@@ -25,7 +25,9 @@ shoot() {
 }
 shoot plain
 shoot gnome-dark XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark
-shoot own-theme QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+# GTK, which the gtk3 theme loads, keeps memory to the end of the process; in a sanitized
+# build only this run forgoes the leak check, which the two runs above keep.
+shoot own-theme QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 failed=0
 for form in 1 2 3 4 5 6 7; do
