@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a Wayland desktop that also offers an X server (Xwayland), the game opens on X, where
 # its title menu stands at its stored place; with Wayland alone, it runs on Wayland.
-# A headless weston stands for the Wayland desktop, Xvfb for its X server.
+# A player who chooses Wayland gets it. A headless weston stands for the Wayland desktop,
+# Xvfb for its X server.
 set -euo pipefail
 game=$1
 entry=$2
@@ -53,24 +54,38 @@ unset QT_QPA_PLATFORM
 # Both reachable: the title menu maps in the X server at left 2340, top 2475 twips.
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(wait_for_window "Vadrik Gold") || fail "no title window in the X server with Wayland beside it"
+window=$(wait_for_window "Vadrik Gold") || {
+    xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY stopped answering"
+    fail "no title window in the X server with Wayland beside it"
+}
 place=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}')
 [ "$place" = "156,165" ] || fail "the title menu stands at $place, not 156,165"
 stop_game
 
-# Wayland alone: the game's requests to the compositor, as libwayland traces them, show its
-# window with its caption and app id, drawn; and the game keeps running.
+# The game's requests to the compositor, as libwayland traces them, must show its window with
+# its caption and app id, drawn, and the game must keep running. Arguments: what the run is,
+# then the environment it starts with.
 app_id=$(basename "$entry" .desktop)
-env -u DISPLAY WAYLAND_DEBUG=1 "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-for _ in $(seq 200); do
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/game.log" && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland"
-    sleep 0.05
-done
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Vadrik Gold")' "$work/game.log" || fail "no Wayland window titled Vadrik Gold"
-grep -q "xdg_toplevel@[0-9]*\\.set_app_id(\"$app_id\")" "$work/game.log" || fail "the Wayland window's app id is not $app_id"
-grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/game.log" || fail "the Wayland window was never drawn"
-sleep 0.3
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland"
-echo "on X beside Wayland the title menu stands at $place; on Wayland alone the game runs as $app_id"
+runs_on_wayland() {
+    local run=$1
+    shift
+    env "$@" WAYLAND_DEBUG=1 "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 200); do
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/game.log" && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland $run"
+        sleep 0.05
+    done
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("Vadrik Gold")' "$work/game.log" ||
+        fail "no Wayland window titled Vadrik Gold $run"
+    grep -q "xdg_toplevel@[0-9]*\\.set_app_id(\"$app_id\")" "$work/game.log" ||
+        fail "the Wayland window's app id is not $app_id $run"
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/game.log" || fail "the Wayland window was never drawn $run"
+    sleep 0.3
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland $run"
+    stop_game
+}
+runs_on_wayland "with Wayland alone" -u DISPLAY
+# The player's own choice of platform stands.
+runs_on_wayland "when the player chooses it" QT_QPA_PLATFORM=wayland
+echo "beside Wayland the title menu opens on X at $place; on Wayland the game runs as $app_id"
