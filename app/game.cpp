@@ -35,8 +35,8 @@ void setUpApplication(QApplication& app)
     QApplication::setApplicationVersion(QStringLiteral(VADRIK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("The Vadrik Gold team"));
     QApplication::setOrganizationDomain(QStringLiteral("vadrikgold.com"));
-    // Ties the window to its launcher and icon: Wayland's app id, and the X window's
-    // class ("VadrikGold", from the name above) is the launcher's StartupWMClass.
+    // The launcher's name, which is the window's app id under Wayland; under X the window's
+    // class is the application name above, which the launcher gives as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vadrikgold.VadrikGold"));
     QIcon icon;
     for (const char* image : assets::iconImages)
