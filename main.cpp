@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+// The program reads no command line.
+int main()
 {
-    QApplication app(argc, argv);
+    prepareApplication();
+    QtCommandLine commandLine;
+    QApplication app(commandLine.argc, commandLine.argv);
     setUpApplication(app);
     platform::SystemServices system;
     Game game(system.services());

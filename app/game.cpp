@@ -16,10 +16,30 @@
 
 #include <csignal>
 
+void prepareApplication()
+{
+    // The forms draw their own look. Unaware of the desktop, Qt loads no platform theme that
+    // the desktop would name (GNOME's costs start-up time and memory, and brings its palette,
+    // dark or not). A theme the player names in QT_QPA_PLATFORMTHEME is still loaded, for
+    // what it offers besides, such as its file dialogs; the forms keep the style and palette
+    // that setUpApplication gives them.
+    QGuiApplication::setDesktopSettingsAware(false);
+    // Only under X can a window open at the place it asks for; Wayland leaves that to the
+    // compositor. Where the player has chosen no platform and an X server is named (Xwayland
+    // on a Wayland desktop), use it, and Wayland only should it be unreachable.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("VadrikGold"));
     QApplication::setApplicationVersion(QStringLiteral(VADRIK_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("The Vadrik Gold team"));
+    QApplication::setOrganizationDomain(QStringLiteral("vadrikgold.com"));
+    // The launcher's name, which is the window's app id under Wayland; under X the window's
+    // class is the application name above, which the launcher gives as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vadrikgold.VadrikGold"));
     QIcon icon;
     for (const char* image : assets::iconImages)
         icon.addPixmap(platform::readPicture(QString::fromLatin1(image)));

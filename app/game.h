@@ -10,6 +10,29 @@
 
 class QApplication;
 
+// What the game and its tests do in turn: prepareApplication(), then a QApplication made
+// from a QtCommandLine, then setUpApplication() on it.
+
+// Settles what must be settled before the application object exists: the look owes nothing
+// to the desktop, and an X server, where there is one, is preferred to Wayland.
+void prepareApplication();
+
+// The command line Qt is handed: the program's name alone, so that none of Qt's own options
+// (-platform, -platformpluginpath, -stylesheet...) can be given to it. QApplication keeps a
+// reference to the count, so this must outlive the application.
+class QtCommandLine final {
+public:
+    QtCommandLine() = default;
+    QtCommandLine(const QtCommandLine&) = delete;
+    QtCommandLine& operator=(const QtCommandLine&) = delete;
+
+    int argc = 1;
+    char* argv[2] = {m_name, nullptr};
+
+private:
+    char m_name[sizeof "vadrik-gold"] = "vadrik-gold";
+};
+
 // Names the program, gives it its icon and its look; the game and its tests share it.
 void setUpApplication(QApplication& app);
 

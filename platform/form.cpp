@@ -142,13 +142,53 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* parent)
     return nullptr;
 }
 
+// Fusion's light colours, every role of every group set: the style's own standard palette
+// turns dark under a dark platform theme, and a role left unset would come from the theme.
+QPalette lightPalette()
+{
+    const QColor grey(239, 239, 239);
+    const QColor disabledText(190, 190, 190);
+    const QColor highlight(48, 140, 198);
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const QColor& colour) {
+        palette.setColor(QPalette::All, role, colour);
+    };
+    set(QPalette::WindowText, Qt::black);
+    set(QPalette::Button, grey);
+    set(QPalette::Light, Qt::white);
+    set(QPalette::Midlight, QColor(202, 202, 202));
+    set(QPalette::Dark, QColor(159, 159, 159));
+    set(QPalette::Mid, QColor(184, 184, 184));
+    set(QPalette::Text, Qt::black);
+    set(QPalette::BrightText, Qt::white);
+    set(QPalette::ButtonText, Qt::black);
+    set(QPalette::Base, Qt::white);
+    set(QPalette::Window, grey);
+    set(QPalette::Shadow, QColor(118, 118, 118));
+    set(QPalette::Highlight, highlight);
+    set(QPalette::HighlightedText, Qt::white);
+    set(QPalette::Link, Qt::blue);
+    set(QPalette::LinkVisited, Qt::magenta);
+    set(QPalette::AlternateBase, QColor(247, 247, 247));
+    set(QPalette::NoRole, Qt::black);
+    set(QPalette::ToolTipBase, QColor(255, 255, 220));
+    set(QPalette::ToolTipText, Qt::black);
+    set(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
 }  // namespace
 
 void useStandardLook(QApplication& app)
 {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-    app.setStyle(style);
-    app.setPalette(style->standardPalette());
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(lightPalette());
 }
 
 QPoint placeWithin(const QRect& frame, const QRect& area)

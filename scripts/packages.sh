@@ -20,8 +20,10 @@ need_packages() {
 # What building the game takes; scdoc writes its manual page.
 build_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core scdoc)
 # What the tests take besides: a real X server, the tools that look at its windows and
-# its icons, and the desktop's checkers.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils appstream)
+# its icons, the desktop's checkers, a Wayland compositor and Qt's plugin for it, and
+# GNOME's platform theme for Qt.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin desktop-file-utils appstream
+    weston qt6-wayland qt6-gtk-platformtheme)
 # What making the .deb takes besides: dpkg-shlibdeps finds the packages of the linked libraries,
 # dpkg-buildflags gives Debian's compile flags.
 package_packages=(dpkg-dev file)

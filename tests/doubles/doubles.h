@@ -72,12 +72,15 @@ struct TestGame {
     Game game{{messageBox, files, clock, random}};
 };
 
-// A test's main: the application set up as the game sets it up.
-#define VADRIK_TEST_MAIN(TestClass)             \
-    int main(int argc, char* argv[])            \
-    {                                           \
-        QApplication app(argc, argv);           \
-        setUpApplication(app);                  \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+// A test's main: the application made and set up as the game makes it; the test's own
+// arguments go to QtTest alone.
+#define VADRIK_TEST_MAIN(TestClass)                           \
+    int main(int argc, char* argv[])                          \
+    {                                                         \
+        prepareApplication();                                 \
+        QtCommandLine commandLine;                            \
+        QApplication app(commandLine.argc, commandLine.argv); \
+        setUpApplication(app);                                \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
     }

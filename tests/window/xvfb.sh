@@ -13,6 +13,8 @@ start_xvfb() {
             # its attempt to find one, and the buffer it would leave behind.
             export DBUS_SESSION_BUS_ADDRESS=disabled:
             rm -f "$number_file"
+            # A test that fails should not blame the program for a server that does not answer.
+            xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
             return 0
         fi
         kill -0 "$XVFB_PID" 2>/dev/null || break
