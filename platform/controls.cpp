@@ -112,6 +112,33 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideNone);
 }
 
+bool ListBox::isOneLine() const
+{
+    return contentsRect().height() < 2 * fontMetrics().height();
+}
+
+void ListBox::fitLines()
+{
+    // A one-line list lays its entries out one inside's height apart, so the second starts
+    // below the lower edge; the horizontal bar is always off, so that inside never changes.
+    const bool oneLine = isOneLine();
+    setVerticalScrollBarPolicy(oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setGridSize(oneLine ? contentsRect().size() : QSize());
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    fitLines();
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLines();
+}
+
 namespace {
 // Where an entry keeps its exact text; what it shows may differ.
 constexpr int exactTextRole = Qt::UserRole;
@@ -132,7 +159,13 @@ bool ListBox::removeItem(int index)
 {
     if (index < 0 || index >= count())
         return false;
+    // Qt would make the next entry current, select it and scroll to it; an entry going
+    // selects nothing, and a one-line list goes on showing its first entry.
+    if (currentRow() == index)
+        selectionModel()->clearCurrentIndex();
     delete takeItem(index);
+    if (isOneLine())
+        scrollToTop();
     return true;
 }
 
