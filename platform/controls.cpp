@@ -13,6 +13,18 @@
 
 namespace platform {
 
+namespace {
+
+// A focused control's mark, as the style draws round a focused text box: a ring in the
+// selection colour just inside the control's edge.
+void drawFocusRing(QPainter& painter, const QWidget& widget)
+{
+    painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 0));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
 CommandButton::CommandButton(QWidget* parent)
     : QPushButton(parent), m_surround(parent->palette().color(QPalette::Window))
 {
@@ -137,6 +149,17 @@ void ListBox::changeEvent(QEvent* event)
     QListWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitLines();
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // The style marks the focus on an entry only, and only after a key press; an empty
+    // list, or one whose entries lie out of sight, would not show that it holds the focus.
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        drawFocusRing(painter, *viewport());
+    }
 }
 
 namespace {
@@ -279,6 +302,8 @@ void Picture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     for (int top = 0; top < m_pixmap.height(); top += band)
         painter.drawPixmap(QPoint(0, top), m_pixmap, QRect(0, top, m_pixmap.width(), band));
+    if (hasFocus())
+        drawFocusRing(painter, *this);
 }
 
 }  // namespace platform

@@ -291,7 +291,9 @@ void Form::showEvent(QShowEvent* event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    // The first showing focuses the first control in tab order that can take it.
+    // The first showing focuses the first control in tab order that can take it, and
+    // marks it as the style marks a control that Tab has reached.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [this](QWidget* widget) {
         return widget->isVisibleTo(this) && widget->isEnabled();
     });

@@ -1,5 +1,5 @@
-// The forms as a screen reader meets them: each form a window named by its caption, and
-// every control it reaches named.
+// The forms as a screen reader and a keyboard player meet them: each form a window named by
+// its caption, every control it reaches named, and every Tab stop marked while it has the focus.
 #include "common/record.h"
 #include "doubles/doubles.h"
 #include "fight/fight_form.h"
@@ -94,6 +94,8 @@ private slots:
     void namesThatMatter_data();
     void namesThatMatter();
     void recordFieldsAreNamedByTheirLabels();
+    void everyTabStopShowsTheFocus_data() { addFormRows(); }
+    void everyTabStopShowsTheFocus();
 };
 
 void TestAccessibility::formsAreWindowsNamedByTheirCaptions_data()
@@ -184,6 +186,32 @@ void TestAccessibility::recordFieldsAreNamedByTheirLabels()
         QCOMPARE(face->role(), QAccessible::EditableText);
         QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(field.label));
     }
+}
+
+void TestAccessibility::everyTabStopShowsTheFocus()
+{
+    // Each control that Tab reaches looks different while it holds the focus: an empty
+    // one-line list, a list, a text box, a check box, a button and a picture alike.
+    QFETCH(int, form);
+    TestGame t;
+    platform::Form& shown = formNumber(t.game, form);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    QWidget* const first = shown.focusWidget();
+    QVERIFY(first);
+    QStringList unmarked;
+    QWidget* stop = first;
+    do {
+        const QImage focused = stop->grab().toImage();
+        stop->clearFocus();
+        const QImage unfocused = stop->grab().toImage();
+        if (focused == unfocused)
+            unmarked << (stop->objectName().isEmpty() ? stop->parentWidget()->objectName() : stop->objectName());
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(stop, Qt::Key_Tab);
+        stop = shown.focusWidget();
+    } while (stop != first && unmarked.size() < 100);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
 }
 
 VADRIK_TEST_MAIN(TestAccessibility)

@@ -1,5 +1,5 @@
 // What a list box shows: a one-line list its first entry alone, a tall list a scroll bar
-// when it needs one, and an entry selected only by the player.
+// when it needs one, an entry selected only by the player, and the focus, even when empty.
 #include "doubles/doubles.h"
 #include "doubles/player.h"
 #include "platform/controls.h"
@@ -57,6 +57,8 @@ private slots:
     void showsWhatItsHeightHolds();
     void onlyThePlayerSelects();
     void removalShowsTheFirstEntryAgain();
+    void showsTheFocus_data();
+    void showsTheFocus();
 
 private:
     platform::ListBox& list(const QString& name) { return form->control<platform::ListBox>(name); }
@@ -141,6 +143,31 @@ void TestListBox::removalShowsTheFirstEntryAgain()
     QVERIFY(oneLine.removeItem(0));
     QCOMPARE(oneLine.indexAt(QPoint(2, 2)).row(), 0);
     QCOMPARE(oneLine.itemText(0), QStringLiteral("-"));
+}
+
+void TestListBox::showsTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty one-line list") << "OneLine" << 0;
+    QTest::newRow("one-line list with an entry") << "OneLine" << 1;
+    QTest::newRow("empty tall list") << "Tall" << 0;
+    QTest::newRow("tall list with entries") << "Tall" << 12;
+}
+
+void TestListBox::showsTheFocus()
+{
+    // A list that Tab reaches looks different while it holds the focus, whatever it holds.
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    platform::ListBox& focused = list(name);
+    for (const QString& entry : entries.mid(0, count))
+        focused.addItem(entry);
+    form->control<QWidget>("Before").setFocus();
+    const QImage without = focused.grab().toImage();
+    while (player::focused(*form) != &focused)
+        QTest::keyClick(player::focused(*form), Qt::Key_Tab);
+    QVERIFY(focused.grab().toImage() != without);
 }
 
 int main(int argc, char* argv[])
