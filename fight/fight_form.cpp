@@ -26,6 +26,20 @@ int columnLeft(int r)
     return 360 + 720 * (r - 1);
 }
 
+// Round r's column caption; a box is known by its column and its row, "RD 3 You".
+QString columnCaption(int r)
+{
+    return QStringLiteral("RD %1").arg(r);
+}
+
+constexpr const char* youRow = "You";
+constexpr const char* himRow = "Him";
+
+QString boxName(int r, const char* row)
+{
+    return columnCaption(r) + QLatin1Char(' ') + QLatin1String(row);
+}
+
 platform::FormSpec makeTable()
 {
     std::vector<ControlSpec> rows{
@@ -47,11 +61,11 @@ platform::FormSpec makeTable()
         {"Command1", Button, "Calculate RD 12", 1920, 3120, 2295, 255, Shown, 45},
         {frame, Frame, "Your Boxer's Round by Round Scores (Scored from the table of Greta Olvanson)", 120, 4080, 9135,
          3135, Shown, 4, BlackOnGrey},
-        {"List1", ListBox, "", 1800, 1920, 6015, 255, Disabled, 1},
-        {"Combo1", ComboBox, "", 1800, 2640, 6015, 315, Shown, 0},
+        {"List1", ListBox, "", 1800, 1920, 6015, 255, Disabled, 1, Default, 0, "Your boxer"},
+        {"Combo1", ComboBox, "", 1800, 2640, 6015, 315, Shown, 0, Default, 0, "Opponent"},
         {"Label2", Label, "MAIN EVENT", 3720, 1320, 1815, 375, Shown, 3, GreyOnBlack, 13.5},
         {"Label1", Label, "VS", 4560, 2280, 855, 255, Shown, 2, GreyOnBlack},
-        {"Image1", Image, assets::banner, 2760, -240, 3930, 1740},
+        {"Image1", Image, assets::banner, 2760, -240, 3930, 1740, Shown, -1, Default, 0, assets::bannerShows},
     };
 
     // The scorecard, front-most first, placed from the frame's top left corner: the
@@ -62,17 +76,19 @@ platform::FormSpec makeTable()
         rows.push_back(row);
     };
     for (int r = 12; r >= 1; --r)
-        inFrame({fight::rounds[r - 1].himBox, ListBox, "", columnLeft(r), 2280, 495, 255, Shown, 32 + r});
+        inFrame({fight::rounds[r - 1].himBox, ListBox, "", columnLeft(r), 2280, 495, 255, Shown, 32 + r, Default, 0,
+                 boxName(r, himRow)});
     for (int r = 12; r >= 1; --r)
-        inFrame({fight::rounds[r - 1].youBox, ListBox, "", columnLeft(r), 1080, 495, 255, Shown, 20 + r});
+        inFrame({fight::rounds[r - 1].youBox, ListBox, "", columnLeft(r), 1080, 495, 255, Shown, 20 + r, Default, 0,
+                 boxName(r, youRow)});
     inFrame({"Line18", Line, "", 240, 240, 8880, 240});
-    inFrame({"Label18", Label, "Him", 360, 1920, 375, 255, Shown, 20, GreyBackground});
-    inFrame({"Label17", Label, "You", 360, 720, 375, 255, Shown, 19, GreyBackground});
+    inFrame({"Label18", Label, himRow, 360, 1920, 375, 255, Shown, 20, GreyBackground});
+    inFrame({"Label17", Label, youRow, 360, 720, 375, 255, Shown, 19, GreyBackground});
     inFrame({"Line17", Line, "", 240, 1800, 8880, 1800});
     // Round 1's caption is Label3; the later rounds' are Label6 to Label16.
     for (int r = 12; r >= 1; --r)
-        inFrame({QStringLiteral("Label%1").arg(r == 1 ? 3 : r + 4), Label, QStringLiteral("RD %1").arg(r),
-                 columnLeft(r), 240, 495, 255, Shown, r == 1 ? 5 : r + 6, GreyBackground});
+        inFrame({QStringLiteral("Label%1").arg(r == 1 ? 3 : r + 4), Label, columnCaption(r), columnLeft(r), 240, 495,
+                 255, Shown, r == 1 ? 5 : r + 6, GreyBackground});
     inFrame({"Line16", Line, "", 8880, 240, 8880, 480});
     inFrame({"Line15", Line, "", 240, 240, 240, 480});
     inFrame({"Line14", Line, "", 8880, 240, 8880, 840});

@@ -16,7 +16,8 @@ platform::FormSpec tickBoxTable(platform::FormSpec form, const platform::Control
                         platform::Colours::GreyOnBlack});
     }
     rows.push_back(label);
-    rows.push_back({"Image1", platform::Kind::Image, assets::banner, 2280, 120, 3930, 1740});
+    rows.push_back({"Image1", platform::Kind::Image, assets::banner, 2280, 120, 3930, 1740, platform::Shown, -1,
+                    platform::Colours::Default, 0, assets::bannerShows});
     return form;
 }
 

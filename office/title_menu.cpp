@@ -22,7 +22,7 @@ const platform::FormSpec table{
         {"Label3", Label, Form1::trainerDescription, 480, 3360, 5775, 975, Hidden, 4, GreyOnBlack},
         {"Label2", Label, Form1::managerDescription, 600, 3480, 5535, 1095, Hidden, 3, GreyOnBlack},
         {"Label1", Label, "By the Vadrik Gold team", 360, 1560, 1815, 255, Shown, 0, GreyOnBlack},
-        {"Image1", Image, assets::banner, 1440, 0, 3930, 1740},
+        {"Image1", Image, assets::banner, 1440, 0, 3930, 1740, Shown, -1, Default, 0, assets::bannerShows},
     }};
 // clang-format on
 

@@ -13,6 +13,18 @@
 
 namespace platform {
 
+namespace {
+
+// A focused control's mark, as the style draws round a focused text box: a ring in the
+// selection colour just inside the control's edge.
+void drawFocusRing(QPainter& painter, const QWidget& widget)
+{
+    painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 0));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
 CommandButton::CommandButton(QWidget* parent)
     : QPushButton(parent), m_surround(parent->palette().color(QPalette::Window))
 {
@@ -152,6 +164,44 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideNone);
 }
 
+bool ListBox::isOneLine() const
+{
+    return contentsRect().height() < 2 * fontMetrics().height();
+}
+
+void ListBox::fitLines()
+{
+    // A one-line list lays its entries out one inside's height apart, so the second starts
+    // below the lower edge; the horizontal bar is always off, so that inside never changes.
+    const bool oneLine = isOneLine();
+    setVerticalScrollBarPolicy(oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setGridSize(oneLine ? contentsRect().size() : QSize());
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    fitLines();
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLines();
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // The style marks the focus on an entry only, and only after a key press; an empty
+    // list, or one whose entries lie out of sight, would not show that it holds the focus.
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        drawFocusRing(painter, *viewport());
+    }
+}
+
 namespace {
 // Where an entry keeps its exact text; what it shows may differ.
 constexpr int exactTextRole = Qt::UserRole;
@@ -172,7 +222,13 @@ bool ListBox::removeItem(int index)
 {
     if (index < 0 || index >= count())
         return false;
+    // Qt would make the next entry current, select it and scroll to it; an entry going
+    // selects nothing, and a one-line list goes on showing its first entry.
+    if (currentRow() == index)
+        selectionModel()->clearCurrentIndex();
     delete takeItem(index);
+    if (isOneLine())
+        scrollToTop();
     return true;
 }
 
@@ -320,6 +376,8 @@ void Picture::paintEvent(QPaintEvent*)
         const int rows = std::min(band, picture.height() - top);
         painter.drawPixmap(QPointF(0, top / ratio), picture, QRectF(0, top, picture.width(), rows));
     }
+    if (hasFocus())
+        drawFocusRing(painter, *this);
 }
 
 }  // namespace platform

@@ -59,6 +59,9 @@ private:
     QPlainTextEdit* m_lines = nullptr;
 };
 
+// A list too low for two lines of text is a one-line list: it shows its first entry whole,
+// nothing of the next and no scroll bar. Only the player's own click or key selects an
+// entry; neither the focus arriving nor an entry going selects one.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -71,6 +74,15 @@ public:
     bool removeItem(int index);
     QString itemText(int index) const;
     QStringList items() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isOneLine() const;
+    void fitLines();
 };
 
 class ComboBox : public QComboBox {

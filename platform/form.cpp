@@ -3,6 +3,9 @@
 #include "platform/common_dialog.h"
 #include "platform/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -10,7 +13,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <mutex>
 
 namespace platform {
 
@@ -183,6 +188,37 @@ QPalette lightPalette()
     return palette;
 }
 
+// What a screen reader calls the control: the name its row gives, or a frame's caption.
+// Buttons, check boxes and labels say their own captions, and a form its caption.
+QString accessibleNameOf(const ControlSpec& row)
+{
+    return row.kind == Kind::Frame && row.accessibleName.isEmpty() ? row.caption : row.accessibleName;
+}
+
+// A text box speaks through the editor inside it, which takes its focus; a combo box
+// through itself and its edit field alike.
+void nameForScreenReaders(QWidget& control, const QString& name)
+{
+    (control.focusProxy() ? control.focusProxy() : &control)->setAccessibleName(name);
+    for (QLineEdit* field : control.findChildren<QLineEdit*>())
+        field->setAccessibleName(name);
+}
+
+// Qt exposes a widget of its own class as a nameless pane; a form is a window, a frame a
+// group and a picture a graphic. The names come from the widgets.
+QAccessibleInterface* accessibleInterface(const QString& className, QObject* object)
+{
+    static const std::array<std::pair<const QMetaObject*, QAccessible::Role>, 3> roles{{
+        {&Form::staticMetaObject, QAccessible::Window},
+        {&Frame::staticMetaObject, QAccessible::Grouping},
+        {&Picture::staticMetaObject, QAccessible::Graphic},
+    }};
+    for (const auto& [meta, role] : roles)
+        if (object->isWidgetType() && className == QLatin1String(meta->className()))
+            return new QAccessibleWidget(static_cast<QWidget*>(object), role);
+    return nullptr;
+}
+
 }  // namespace
 
 void useStandardLook(QApplication& app)
@@ -209,6 +245,9 @@ QFont defaultFont()
 
 Form::Form(const FormSpec& spec, FilePicker& picker)
 {
+    // Before a screen reader can ask the first form for its interface.
+    static std::once_flag rolesInstalled;
+    std::call_once(rolesInstalled, [] { QAccessible::installFactory(accessibleInterface); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(spec.caption);
@@ -240,6 +279,8 @@ void Form::build(const std::vector<ControlSpec>& rows, FilePicker& picker)
         QWidget* parent = row.container.isEmpty() ? this : &control<QWidget>(row.container);
         QWidget* widget = makeWidget(row, parent);
         widget->setObjectName(name);
+        if (const QString spoken = accessibleNameOf(row); !spoken.isEmpty())
+            nameForScreenReaders(*widget, spoken);
         if (row.kind != Kind::Line)
             widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
         if (row.kind != Kind::TextBox)
@@ -301,7 +342,9 @@ void Form::showEvent(QShowEvent* event)
         return;
     fitOnScreen();
     m_shownBefore = true;
-    // The first showing focuses the first control in tab order that can take it.
+    // The first showing focuses the first control in tab order that can take it, and
+    // marks it as the style marks a control that Tab has reached.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [this](QWidget* widget) {
         return widget->isVisibleTo(this) && widget->isEnabled();
     });

@@ -55,8 +55,9 @@ struct ControlSpec {
     unsigned state = Shown;
     int tabIndex = -1;  // -1: not in the tab order
     Colours colours = Colours::Default;
-    double fontPoints = 0;   // 0: the forms' default font
-    QString container = {};  // the Frame the control lies in, if any
+    double fontPoints = 0;        // 0: the forms' default font
+    QString accessibleName = {};  // what a screen reader calls a control whose kind shows no caption
+    QString container = {};       // the Frame the control lies in, if any
 };
 
 enum class FormColours { Default, Black };
