@@ -453,7 +453,7 @@ void TestStatFiles::savesIntoAFolderThePlayerMayNotWriteTo()
     QCOMPARE(::chmod(lockedName.constData(), 0555), 0);
     const auto unlock = qScopeGuard([&] { ::chmod(lockedName.constData(), 0755); });
     if (::access(lockedName.constData(), W_OK) == 0)
-        QSKIP("a folder's mode does not bind root; the run as nobody covers this case");
+        QSKIP("a folder's mode does not bind root; the run without its override covers this case");
 
     t->files.answers << target;
     click("Command4");
