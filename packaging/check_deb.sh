@@ -9,9 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 need_packages "${test_packages[@]}"
 . "$here/../tests/window/xvfb.sh"
 
-game_pid=
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    stop_game
     stop_xvfb
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -q vadrik-gold >/dev/null
 }

@@ -2,39 +2,13 @@
 // its caption, every control it reaches named, and every Tab stop marked while it has the focus.
 #include "common/record.h"
 #include "doubles/doubles.h"
-#include "fight/fight_form.h"
-#include "office/about_form.h"
-#include "office/appearances_form.h"
-#include "office/office_form.h"
-#include "office/roster_form.h"
-#include "office/title_menu.h"
-#include "office/training_form.h"
+#include "doubles/forms.h"
 #include "platform/controls.h"
 
 #include <QAccessible>
 #include <QTest>
 
 namespace {
-
-platform::Form& formNumber(Game& game, int n)
-{
-    switch (n) {
-    case 1:
-        return game.form1();
-    case 2:
-        return game.form2();
-    case 3:
-        return game.form3();
-    case 4:
-        return game.form4();
-    case 5:
-        return game.form5();
-    case 6:
-        return game.form6();
-    default:
-        return game.form7();
-    }
-}
 
 void addFormRows()
 {
@@ -117,7 +91,7 @@ void TestAccessibility::formsAreWindowsNamedByTheirCaptions()
     QFETCH(int, form);
     QFETCH(QString, caption);
     TestGame t;
-    QAccessibleInterface* window = accessible(formNumber(t.game, form));
+    QAccessibleInterface* window = accessible(formNumbered(t.game, form));
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), caption);
@@ -131,7 +105,7 @@ void TestAccessibility::everyControlHasAName()
     QFETCH(int, form);
     TestGame t;
     QStringList nameless;
-    for (QWidget* control : controlsOf(formNumber(t.game, form))) {
+    for (QWidget* control : controlsOf(formNumbered(t.game, form))) {
         QWidget& reached = speaker(*control);
         QAccessibleInterface* face = accessible(reached);
         const bool named = reached.focusPolicy() != Qt::NoFocus || face->role() == QAccessible::Graphic ||
@@ -170,7 +144,7 @@ void TestAccessibility::namesThatMatter()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     TestGame t;
-    QAccessibleInterface* face = accessible(speaker(formNumber(t.game, form).control<QWidget>(control)));
+    QAccessibleInterface* face = accessible(speaker(formNumbered(t.game, form).control<QWidget>(control)));
     QCOMPARE(face->role(), role);
     QCOMPARE(face->text(QAccessible::Name), name);
 }
@@ -194,7 +168,7 @@ void TestAccessibility::everyTabStopShowsTheFocus()
     // one-line list, a list, a text box, a check box, a button and a picture alike.
     QFETCH(int, form);
     TestGame t;
-    platform::Form& shown = formNumber(t.game, form);
+    platform::Form& shown = formNumbered(t.game, form);
     shown.show();
     QVERIFY(QTest::qWaitForWindowActive(&shown));
     QWidget* const first = shown.focusWidget();

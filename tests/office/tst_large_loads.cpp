@@ -1,5 +1,6 @@
 // Loads of the largest stat file into the record's fields: the game answers at once, keeps
 // and passes on every byte, and each box shows what it can as the start of the file would.
+#include "doubles/files.h"
 #include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "fight/fight_form.h"
@@ -31,19 +32,6 @@ QByteArray randomBytes(qsizetype size)
     for (char& byte : bytes)
         byte = static_cast<char>(random() & 0xff);
     return bytes;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // What the box's editor holds, with its line ends as the editor keeps them.

@@ -1,13 +1,7 @@
 // Every form's texts fit their controls in the forms' font at 96 DPI: no caption is
 // cut off and no label needs more lines than its box holds.
 #include "doubles/doubles.h"
-#include "fight/fight_form.h"
-#include "office/about_form.h"
-#include "office/appearances_form.h"
-#include "office/office_form.h"
-#include "office/roster_form.h"
-#include "office/title_menu.h"
-#include "office/training_form.h"
+#include "doubles/forms.h"
 #include "platform/controls.h"
 
 #include <QStyle>
@@ -70,30 +64,7 @@ void TestLayouts::captionsFit()
 {
     QFETCH(int, form);
     TestGame t;
-    QWidget* window = nullptr;
-    switch (form) {
-    case 1:
-        window = &t.game.form1();
-        break;
-    case 2:
-        window = &t.game.form2();
-        break;
-    case 3:
-        window = &t.game.form3();
-        break;
-    case 4:
-        window = &t.game.form4();
-        break;
-    case 5:
-        window = &t.game.form5();
-        break;
-    case 6:
-        window = &t.game.form6();
-        break;
-    case 7:
-        window = &t.game.form7();
-        break;
-    }
+    QWidget* window = &formNumbered(t.game, form);
     QStringList misfits;
     for (const QWidget* control : window->findChildren<QWidget*>())
         if (const QString why = misfit(*control); !why.isEmpty())

@@ -1,6 +1,7 @@
 // Stat files: the exact bytes a save writes, a load taking the whole file unchanged,
 // every failure ending silently with the record as it was, a failed save never costing
 // the player the file he had, and pipes, sockets and devices never waited on nor replaced.
+#include "doubles/files.h"
 #include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/office_form.h"
@@ -66,19 +67,6 @@ mode_t currentUmask()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Training and personal appearances: what each does to the rank and the rating, in
 // which order the forms change, and how often each can be used.
+#include "doubles/files.h"
 #include "doubles/game_test.h"
 #include "doubles/player.h"
 #include "office/appearances_form.h"
@@ -114,11 +115,9 @@ void TestTraining::appearanceAfterAMebibyteRank()
     QFETCH(QByteArray, file);
     QFETCH(QString, after);
     QTemporaryDir folder;
-    QFile rankFile(folder.filePath(QStringLiteral("rank.txt")));
-    QVERIFY(rankFile.open(QIODevice::WriteOnly));
-    QCOMPARE(rankFile.write(file), file.size());
-    rankFile.close();
-    t->files.answers << rankFile.fileName();
+    const QString rankFile = folder.filePath(QStringLiteral("rank.txt"));
+    writeBytes(rankFile, file);
+    t->files.answers << rankFile;
     player::clickAt(office().Command8);
     QCOMPARE(office().intCap.text().size(), file.size());
 

@@ -8,14 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
 
 work=$(mktemp -d)
-game_pid=
-stop_game() {
-    if [ -n "$game_pid" ]; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-        game_pid=
-    fi
-}
 trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb
 unset WAYLAND_DISPLAY

@@ -10,13 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
 
 work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
 
 start_xvfb
 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &

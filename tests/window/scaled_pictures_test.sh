@@ -10,13 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
 
 work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
 
 # Root-mean-square difference, from 0 to 1, between two pictures of one size.
 rmse() {
@@ -62,7 +56,5 @@ for scale in 1.25 1.5 2; do
     import -window "$about" "$work/about.png"
     check "$work/about.png" about 120 248 52 81 81 "$scale" "About picture"
 
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
+    stop_game
 done

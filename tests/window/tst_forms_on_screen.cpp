@@ -2,13 +2,7 @@
 // opens at its stored place where the screen has room for it there, else just inside the
 // screen's far edges, and never off the screen.
 #include "doubles/doubles.h"
-#include "fight/fight_form.h"
-#include "office/about_form.h"
-#include "office/appearances_form.h"
-#include "office/office_form.h"
-#include "office/roster_form.h"
-#include "office/title_menu.h"
-#include "office/training_form.h"
+#include "doubles/forms.h"
 
 #include <QScreen>
 #include <QTest>
@@ -16,26 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget& formOf(Game& game, int number)
-{
-    switch (number) {
-    case 1:
-        return game.form1();
-    case 2:
-        return game.form2();
-    case 3:
-        return game.form3();
-    case 4:
-        return game.form4();
-    case 5:
-        return game.form5();
-    case 6:
-        return game.form6();
-    default:
-        return game.form7();
-    }
-}
 
 QString where(const QRect& rect)
 {
@@ -71,7 +45,7 @@ void TestFormsOnScreen::opensOnTheScreen()
     TestGame t;
     t.game.start();
     QVERIFY(QTest::qWaitForWindowExposed(&t.game.form1()));
-    QWidget& window = formOf(t.game, form);
+    QWidget& window = formNumbered(t.game, form);
     const QPoint stored = window.pos();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -10,15 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
 
 work=$(mktemp -d)
-game_pid=
 weston_pid=
-stop_game() {
-    if [ -n "$game_pid" ]; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-        game_pid=
-    fi
-}
 cleanup() {
     stop_game
     if [ -n "$weston_pid" ]; then

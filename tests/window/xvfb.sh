@@ -1,4 +1,5 @@
-# A private Xvfb for one test: start_xvfb sets DISPLAY, stop_xvfb ends it.
+# A private Xvfb for one test: start_xvfb sets DISPLAY, stop_xvfb ends it. A test that
+# starts the game in the background keeps its process id in game_pid; stop_game ends it.
 
 start_xvfb() {
     local number_file tries
@@ -42,4 +43,13 @@ wait_for_window() {
         sleep 0.05
     done
     return 1
+}
+
+game_pid=
+stop_game() {
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=
+    fi
 }
