@@ -1,6 +1,6 @@
-// Large loads: the largest stat file the game takes, of each shape, loaded into each record
-// field through its real "Load ..." button offscreen, then the next click. Each case runs in
-// a process of its own, so the peak memory the kernel reports for it is that case's alone.
+// Large loads: the largest stat file the game takes and saves back, of each shape, loaded
+// into each record field through its real "Load ..." button offscreen, then the next click.
+// Each case runs in a process of its own, so the peak memory the kernel reports is its alone.
 #include "doubles/doubles.h"
 #include "doubles/player.h"
 #include "fight/fight_form.h"
@@ -55,15 +55,19 @@ constexpr std::array<Field, 5> fields{{
 
 constexpr std::array<const char*, 4> shapes{"one line", "only line ends", "random bytes", "98 CR LF (small)"};
 
+// The largest value the game both loads and saves back: its file, CR LF included, is as
+// large as a load takes, so the save after the load still writes it whole.
+constexpr qint64 largest = largestStatFile - 2;
+
 QByteArray fileOfShape(int shape)
 {
     switch (shape) {
     case 0:
-        return QByteArray(largestStatFile, '7');
+        return QByteArray(largest, '7');
     case 1:
-        return QByteArray(largestStatFile, '\n');
+        return QByteArray(largest, '\n');
     case 2: {
-        QByteArray bytes(largestStatFile, '\0');
+        QByteArray bytes(largest, '\0');
         std::mt19937 random(20240601);
         for (char& byte : bytes)
             byte = static_cast<char>(random() & 0xff);
@@ -188,7 +192,7 @@ int main(int argc, char* argv[])
     std::printf("A load of a %lld-byte file through the field's \"Load ...\" button, then the next click;\n"
                 "each case in a fresh game in a process of its own, %d runs, the worst shown.\n"
                 "Target: each click answered within %.0f ms, peak resident memory under %.0f MiB.\n\n",
-                static_cast<long long>(largestStatFile), runs, targetMs, targetMiB);
+                static_cast<long long>(largest), runs, targetMs, targetMiB);
     std::printf("| field | file | load click (ms) | next click | next click (ms) | peak resident (MiB) | target |\n");
     std::printf("| --- | --- | --- | --- | --- | --- | --- |\n");
     bool allRan = true;
